@@ -536,6 +536,10 @@ std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes
         auto* place = static_cast<std::uint8_t*>(txeInsertRecords(block.text, offset - block.start, count));
         std::memcpy(place, bytes, static_cast<std::size_t>(count));
         txeUnuseMemory(block.text);
+        const std::int32_t half = std::max(document->globals->maximumBlockSize / 2, 1);
+        const std::int32_t length = block.end - block.start;
+        if (length / half != (length + count) / half)
+            block.flags &= static_cast<std::uint16_t>(~kTxeBlockSplitRefused);
     }
     document->textSize += count;
     const bool paragraphJoins = atEnd && !(document->attributes & kTxeEndsWithBreak);

@@ -76,6 +76,21 @@ void SplitBlock(txeDocument* document, Blocks& blocks, std::int32_t index, std::
     memory->currentTag = memory->lastTag;
 }
 
+// Where a block longer than the maximum is cut, 0 for none. A refusal is remembered until the block grows past the
+// next half of the maximum, so that a long paragraph growing at its end is not searched again at every rebalance.
+std::int32_t SplitPoint(txeDocument* document, txeTextBlock& block)
+{
+    if (Length(block) <= document->globals->maximumBlockSize || (block.flags & kTxeBlockSplitRefused))
+        return 0;
+    document->hooks.LoadBlockTextHook(document, &block);
+    block.textState |= kTxeTextEdited;
+    const std::int32_t split = document->hooks.BlockSplitHook(document, &block);
+    if (split > 0 && split < Length(block))
+        return split;
+    block.flags |= kTxeBlockSplitRefused;
+    return 0;
+}
+
 void PrependText(txeTextBlock& block, const txeTextBlock& before)
 {
     const std::int32_t added = Length(before);
@@ -260,7 +275,6 @@ void txeForgetBlockCaches(txeDocument* document, const txeTextBlock* block)
 
 bool txeRebalanceBlocks(txeDocument* document)
 {
-    const std::int32_t maximum = document->globals->maximumBlockSize;
     const std::int32_t passCount = txeGetRecordCount(document->blocks);
     Blocks blocks(document->blocks);
     bool changed = false;
@@ -273,13 +287,8 @@ bool txeRebalanceBlocks(txeDocument* document)
             block.flags |= kTxeBlockMoved;
         const bool keep = !(block.flags & kTxeBlockMergeNext) || examined == passCount;
         if (keep && Length(block) > 0) {
-            std::int32_t split = 0;
-            if (Length(block) > maximum) {
-                document->hooks.LoadBlockTextHook(document, &block);
-                block.textState |= kTxeTextEdited;
-                split = document->hooks.BlockSplitHook(document, &block);
-            }
-            if (split > 0 && split < Length(block)) {
+            const std::int32_t split = SplitPoint(document, block);
+            if (split > 0) {
                 SplitBlock(document, blocks, index, split);
                 changed = true;
                 ++index;

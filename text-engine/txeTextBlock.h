@@ -13,6 +13,10 @@ inline constexpr std::uint16_t kTxeTextInFile = 0x2;
 inline constexpr std::uint16_t kTxeTextOneMoreInFile = 0x4;
 inline constexpr std::uint16_t kTxeTextNeverDropped = 0x8;
 
+// A block flag beside those of the records: too long, but the split hook found no place to cut it. Never written to
+// a file.
+inline constexpr std::uint16_t kTxeBlockSplitRefused = 0x40;
+
 
 // Whether a block set up without text gets an empty text array, or none until its text is loaded.
 enum class txeBlockText { Allocate, None };
@@ -25,7 +29,8 @@ void txeMarkSelectionPoints(txeDocument* document);
 void txeForgetBlockCaches(txeDocument* document, const txeTextBlock* block);
 
 // Splits blocks longer than the globals' maximum and merges flagged or empty ones; true when anything changed. A
-// block still too long after one split is split again by a later rebalance.
+// block still too long after one split is split again by a later rebalance; one the split hook would not cut is asked
+// again only once it has grown past the next half of the maximum.
 bool txeRebalanceBlocks(txeDocument* document);
 // The engine's free-memory callback: drops the text of file-backed blocks that can be read back and are out of
 // sight or due for layout; the bytes freed.

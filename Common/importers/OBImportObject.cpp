@@ -9,6 +9,7 @@
 #include "Core/Common/strings/OBRomanCharClass.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/text-services/OBTextProcessorRegistry.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 
 #include <utility>
@@ -16,6 +17,29 @@
 namespace {
 
 constexpr std::int32_t kImportingTitle = 220;
+
+// Spelling as one types and the text's other background work wait while the import runs, and then take the imported
+// text once, rather than a piece after every paragraph.
+class StBackgroundWorkHeld {
+public:
+    explicit StBackgroundWorkHeld(OBTxeText& text) : mText(text), mWasEnabled(Registry().IsEnabled())
+    {
+        Registry().SetEnabled(false);
+    }
+    ~StBackgroundWorkHeld()
+    {
+        Registry().SetEnabled(mWasEnabled);
+        Registry().InvalidateAll(&mText);
+    }
+    StBackgroundWorkHeld(const StBackgroundWorkHeld&) = delete;
+    StBackgroundWorkHeld& operator=(const StBackgroundWorkHeld&) = delete;
+
+private:
+    static OBTextProcessorRegistry& Registry() { return OBTextProcessorRegistry::Instance(); }
+
+    OBTxeText& mText;
+    bool mWasEnabled;
+};
 
 } // namespace
 
@@ -27,6 +51,7 @@ OBImportObject::OBImportObject(OBTxeText& target, OBIStream& input, std::string 
 std::int32_t OBImportObject::Run()
 {
     const OBTextUpdateGuard update(mTarget, 1);
+    const StBackgroundWorkHeld held(mTarget);
     OBProgressTaskRunner runner;
     runner.Run(OBOmbrelString(kImportingTitle) + mFileName, "", *this);
     const std::int32_t result = runner.RunSteps();
@@ -37,6 +62,7 @@ std::int32_t OBImportObject::Run()
 void OBImportObject::RunQuietly()
 {
     const OBTextUpdateGuard update(mTarget, 1);
+    const StBackgroundWorkHeld held(mTarget);
     std::uint32_t units = 0;
     while (Step(units)) {
     }

@@ -14,6 +14,7 @@
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
 #include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/questions/OBProgressTaskRunner.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Macintosh/OMWindow.h"
@@ -45,18 +46,24 @@ OMSPDocument* NewScript(LCommander& application, bool fromTemplate)
     return document;
 }
 
-// Runs the import; the document closes again when it throws. Kept, also with what came before a cancel, it is marked
-// modified, so that closing asks to save it.
+// Runs the import; the document closes again when it throws or the user cancels, so that no half-imported document
+// is left open. Kept, it is marked modified, so that closing asks to save it. True when it is kept.
 template <class Import>
-void ImportInto(OMDocument& document, Import&& import)
+bool ImportInto(OMDocument& document, Import&& import)
 {
+    std::int32_t result = OBProgressTaskRunner::kFinished;
     try {
-        import();
+        result = import();
     } catch (...) {
         document.DoClose();
         throw;
     }
+    if (result == OBProgressTaskRunner::kCancelled) {
+        document.DoClose();
+        return false;
+    }
     document.SetModified(true);
+    return true;
 }
 
 void TellReplaced(std::size_t replaced, const OBFile& file)
@@ -94,7 +101,7 @@ void OMImportedDocument::ImportAsScript(const OBFile& file, int kind)
     OMSPDocument* document = NewScript(mApplication, kind == kRTFKind);
     OBSPText& text = *document->GetSPDocument()->GetSPText();
     std::size_t replaced = source.ReplacedCharacters();
-    ImportInto(*document, [&] {
+    const bool kept = ImportInto(*document, [&] {
         if (kind == kConverterKind)
             return OBFileConverterImportObject(text, source.Stream(), file.GetName()).Run();
         if (kind == kTextKind)
@@ -108,7 +115,8 @@ void OMImportedDocument::ImportAsScript(const OBFile& file, int kind)
         OBImportSource plain(extracted, OBImportSource::Encoding::kAsStored);
         return OBTextImportObject(text, plain.Stream(), OBOmbrelString(kExtractedTextName)).Run();
     });
-    TellReplaced(replaced, file);
+    if (kept)
+        TellReplaced(replaced, file);
 }
 
 void OMImportedDocument::ImportAsText(const OBFile& file, int kind)
@@ -120,7 +128,7 @@ void OMImportedDocument::ImportAsText(const OBFile& file, int kind)
         throw OBException("A new text document could not be made for the imported file.", 0);
     OBRTText& text = document->GetRTDocument()->Text();
     std::size_t replaced = source.ReplacedCharacters();
-    ImportInto(*document, [&] {
+    const bool kept = ImportInto(*document, [&] {
         if (kind == kTextKind)
             return OBTextCleaner(text, source.Stream(), file.GetName()).Run();
         OBRTFImportObject import(text, source.Stream(), file.GetName());
@@ -128,5 +136,6 @@ void OMImportedDocument::ImportAsText(const OBFile& file, int kind)
         replaced += import.ReplacedCharacters();
         return result;
     });
-    TellReplaced(replaced, file);
+    if (kept)
+        TellReplaced(replaced, file);
 }

@@ -1,5 +1,6 @@
 // Opens a foreign file as a new document: a converter file as a script, plain text and RTF as a script or a text
-// document, as the user answers. A file that fails to import leaves no document behind.
+// document, as the user answers. A file that fails to import, or whose import the user cancels, leaves no document
+// behind.
 #pragma once
 
 class LCommander;
@@ -14,8 +15,8 @@ public:
     // The new document's commander is the application.
     explicit OMImportedDocument(LCommander& application) : mApplication(application) {}
 
-    // The file of kind 19, 20 or 21 in a new window, or nothing when the user chose not to open it. Errors of the
-    // file are thrown, once the new document has closed again.
+    // The file of kind 19, 20 or 21 in a new window, or nothing when the user chose not to open it or cancelled the
+    // import. Errors of the file are thrown, once the new document has closed again.
     void Open(const OBFile& file, int kind);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "tests/text-engine/txeTextFixture.h"
 #include "text-engine/txeHooks.h"
+#include "text-engine/txeInsertion.h"
 #include "text-engine/txeShape.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,30 @@ TEST_F(txeTextBlockTest, WithoutParagraphEndOrBreakTheMiddleIsTaken)
         txeTextBlock block = Block(0);
         EXPECT_EQ(txeDefaultBlockSplit(mDocument, &block), c.split);
     }
+}
+
+std::int32_t gSplitsAsked = 0;
+
+std::int32_t RefuseEverySplit(txeDocument*, txeTextBlock*)
+{
+    ++gSplitsAsked;
+    return 0;
+}
+
+TEST_F(txeTextBlockTest, ABlockTheHookWillNotCutIsAskedAgainOnlyAfterGrowingByHalfTheMaximum)
+{
+    mDocument->hooks.BlockSplitHook = RefuseEverySplit;
+    gSplitsAsked = 0;
+    const std::string piece(64, 'a');
+    // One paragraph appended to in small pieces up to four times the maximum (10 240).
+    for (int count = 0; count < 640; ++count)
+        txeInsertTyped(mHandle, reinterpret_cast<const std::uint8_t*>(piece.data()), 64, mDocument->textSize,
+                       kTxeInputString, kTxeKeyPlain, kTxeDrawNone);
+    EXPECT_EQ(BlockCount(), 1);
+    EXPECT_EQ(AllText(), std::string(40960, 'a'));
+    // Once past the maximum, and again at 15 360, 20 480 and so on: not at every rebalance.
+    EXPECT_GE(gSplitsAsked, 1);
+    EXPECT_LE(gSplitsAsked, 7);
 }
 
 TEST_F(txeTextBlockTest, TheOnlyEmptyBlockStays)

@@ -4,6 +4,7 @@
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeFileFormat.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
 #include <cstring>
@@ -216,7 +217,8 @@ void txePackBlock(txeFileWalker* walker, const txeTextBlock& block, bool needsLa
 {
     PackLong(walker, block.start);
     PackLong(walker, block.end);
-    PackUnsigned(walker, static_cast<std::uint16_t>(block.flags | (needsLayout ? kTxeBlockRebuildAll : 0)));
+    PackUnsigned(walker, static_cast<std::uint16_t>((block.flags & ~kTxeBlockSplitRefused) |
+                                                 (needsLayout ? kTxeBlockRebuildAll : 0)));
     PackLong(walker, block.linesBefore);
     PackUnsigned(walker, block.lineCount);
     PackLong(walker, block.paragraphsBefore);

@@ -86,4 +86,18 @@ TEST_F(OBFileConverterImportTest, DamagedRecordsAreRefused)
     }
 }
 
+TEST_F(OBFileConverterImportTest, FiftyThousandRecordsBecomeAsManyParagraphs)
+{
+    constexpr int kRecords = 50000;
+    std::string bytes = kHeader;
+    Paragraphs expected;
+    for (int index = 0; index < kRecords; ++index) {
+        const std::string word = "Word" + std::to_string(index);
+        bytes += Record("FTXT", 2, index + 1 < kRecords ? word + "\r" : word);
+        expected.push_back({kAction, word});
+    }
+    Import(bytes);
+    EXPECT_EQ(Imported(), expected);
+}
+
 } // namespace

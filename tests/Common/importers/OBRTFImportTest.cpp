@@ -9,6 +9,9 @@
 #include "Core/Common/values/OBParagraphDesc.h"
 
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 class OBRTFImportTest : public ImportFixture {
@@ -172,6 +175,28 @@ TEST_F(OBRTFImportTest, AScriptExportedAsRTFComesBackAsAScriptWithItsWordsInOrde
     ASSERT_EQ(imported.size(), script.size());
     for (std::size_t i = 0; i < script.size(); ++i)
         EXPECT_EQ(imported[i].second, script[i].second) << i;
+}
+
+TEST_F(OBRTFImportTest, FiftyThousandOneWordParagraphsAllArriveInOrder)
+{
+    constexpr int kParagraphs = 50000;
+    std::string rtf = "{\\rtf1\\ansi ";
+    std::string expected;
+    for (int index = 0; index < kParagraphs; ++index) {
+        const std::string word = "Word" + std::to_string(index);
+        rtf += word + "\\par\n";
+        expected += word + (index + 1 < kParagraphs ? "\r" : "");
+    }
+    EXPECT_EQ(ImportRich(rtf + "}"), expected + "\r");
+    // As a script, through the plain-text rules: every word, in order.
+    std::string words = Extract(rtf + "}");
+    NewScript();
+    ImportText(words, OBImportSource::Encoding::kAsStored);
+    std::string script;
+    for (const ExportParagraph& paragraph : Imported())
+        script += paragraph.second + " ";
+    std::replace(expected.begin(), expected.end(), '\r', ' ');
+    EXPECT_EQ(script, expected + " ");
 }
 
 } // namespace

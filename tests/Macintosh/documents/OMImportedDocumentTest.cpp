@@ -16,6 +16,9 @@
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 
+#include <QApplication>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -146,6 +149,33 @@ TEST_F(OMImportedDocumentTest, ADamagedFileIsRefusedWithItsFaultAndLeavesNoDocum
     EXPECT_EQ(responder.LastAsked().mExplanation, "broken.rtf");
     EXPECT_TRUE(Documents<OMSPDocument>().empty());
     EXPECT_TRUE(Documents<OMRTDocument>().empty());
+}
+
+// Presses Cancel in the progress window once it is up, as the user would while the import runs; looks again in the
+// next passes of the event loop, a bounded number of times.
+void CancelTheProgressWindowOnceShown(int looksLeft = 1000)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [looksLeft] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (window != nullptr)
+                window->findChild<QPushButton*>()->click();
+            else if (looksLeft > 0)
+                CancelTheProgressWindowOnceShown(looksLeft - 1);
+        },
+        Qt::QueuedConnection);
+}
+
+TEST_F(OMImportedDocumentTest, ACancelledImportLeavesNoHalfDocument)
+{
+    const ScriptedResponder noQuestion;
+    std::string lines;
+    for (int index = 0; index < 2000; ++index)
+        lines += "\tLine " + std::to_string(index) + ".\r";
+    CancelTheProgressWindowOnceShown();
+    Open("long.fcf", lines);
+    EXPECT_TRUE(Documents<OMSPDocument>().empty());
 }
 
 } // namespace
