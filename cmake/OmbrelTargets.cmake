@@ -95,7 +95,7 @@ function(ombrel_fuzzer name source)
     target_link_libraries(replay_${name} PRIVATE ${ARG_DEPENDS} test_support)
     # As test code: the harness's reader is in the libraries, which keep their optimisation.
     target_compile_options(replay_${name} PRIVATE -O0)
-    target_compile_definitions(replay_${name} PRIVATE OMBREL_FUZZ_INPUTS="${PROJECT_SOURCE_DIR}/tests/data/fuzz/${name}")
+    target_compile_definitions(replay_${name} PRIVATE OMBREL_FUZZ_NAME="${name}")
     ombrel_gtest_shards(replay_${name} 1)
   endif()
 endfunction()

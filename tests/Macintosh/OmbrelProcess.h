@@ -2,6 +2,7 @@
 // runtime folders lie where the test says, and whose output and errors go to files.
 #pragma once
 
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -37,7 +38,7 @@ struct OmbrelProcess {
     static OmbrelProcess Start(const std::vector<std::string>& arguments, const Folders& folders,
                                const std::string& outputs, const std::vector<std::string>& settings = {})
     {
-        return StartProgram(OMBREL_PROGRAM, arguments, folders, outputs, settings);
+        return StartProgram(TestPaths::BuildFile("bin/ombrel"), arguments, folders, outputs, settings);
     }
 
     static OmbrelProcess StartProgram(const std::string& program, const std::vector<std::string>& arguments,

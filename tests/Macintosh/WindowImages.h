@@ -2,6 +2,7 @@
 // two apart. On a difference both images are kept in the test's output folder, named after the action.
 #pragma once
 
+#include "tests/support/TestPaths.h"
 #include "platform/DrawingPort.h"
 #include "platform/LWindow.h"
 #include "platform/MacWindows.h"
@@ -23,7 +24,7 @@ inline std::string TestImageFolder()
     for (char& letter : name)
         if (letter != '/' && !std::isalnum(static_cast<unsigned char>(letter)))
             letter = '-';
-    return std::string(OMBREL_TEST_OUTPUT) + "/" + name + "/";
+    return TestPaths::BuildFile("test-output") + "/" + name + "/";
 }
 
 // Keeps the image in the test's folder under the name, made safe for a file name.

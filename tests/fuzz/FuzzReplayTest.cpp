@@ -1,6 +1,7 @@
 // Replays the inputs kept for one reader harness: accepted ones must still be accepted,
 // refused ones refused, and no input may trip a sanitizer.
 #include "fuzz/OmbrelFuzz.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path)
 
 void ReplayFolder(const char* folder, bool expectAccepted)
 {
-    const auto path = std::filesystem::path(OMBREL_FUZZ_INPUTS) / folder;
+    const auto path = std::filesystem::path(TestPaths::DataFolder()) / "fuzz" / OMBREL_FUZZ_NAME / folder;
     if (!std::filesystem::exists(path))
         return;
     for (const auto& entry : std::filesystem::directory_iterator(path)) {

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "platform/LinguisticSpeller.h"
 #include "platform/LinguisticThesaurus.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-const std::filesystem::path kTestsFolder = std::filesystem::path(OMBREL_TEST_DATA_DIR).parent_path();
+const std::filesystem::path kTestsFolder = std::filesystem::path(TestPaths::DataFolder()).parent_path();
 
 std::filesystem::path EnglishFolder()
 {

@@ -1,4 +1,5 @@
 // The programs show every text of their resources in Mac OS Roman, so a character it cannot hold would show as "?".
+#include "tests/support/TestPaths.h"
 #include "Core/Common/strings/OBMacRoman.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ std::vector<QString> TextsOf(const QString& path)
 
 TEST(ResourceTextsTest, EveryTextOfTheResourcesIsHeldWholeByMacOSRoman)
 {
-    const QDir resources(QStringLiteral(OMBREL_TEST_DATA_DIR "/../../resources"));
+    const QDir resources(QString::fromStdString(TestPaths::DataFolder() + "/../../resources"));
     ASSERT_TRUE(resources.exists());
     std::vector<std::string> lost;
     int files = 0;

@@ -3,6 +3,7 @@
 // programs through the window system as a person's would, played by the user-events plugin; the test reads only the
 // files the programs write and the window images kept at each stage (in the test output folder, beside the steps and
 // the programs' messages).
+#include "tests/support/TestPaths.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/OmbrelProcess.h"
 #include "tests/Macintosh/PdfReading.h"
@@ -114,7 +115,7 @@ protected:
         std::ofstream(stepsFile) << steps;
         const OmbrelProcess started = OmbrelProcess::StartProgram(
             program, arguments, Folders(), mOutput + name,
-            {"HOME=" + mTemporary.Path(), "QT_PLUGIN_PATH=" OMBREL_TEST_PLUGINS,
+            {"HOME=" + mTemporary.Path(), "QT_PLUGIN_PATH=" + TestPaths::BuildFile("plugins"),
              "QT_QPA_GENERIC_PLUGINS=ombreluser:" + stepsFile + ":" + mOutput});
         const int status = started.ExitStatus();
         EXPECT_EQ(status, 0) << name << ":\n" << TemporaryFolder::Read(started.errors);
@@ -128,7 +129,7 @@ protected:
 
     std::string Path(const std::string& name) const { return mTemporary.Path() + name; }
 
-    const std::string mOutput = std::string(OMBREL_TEST_OUTPUT) + "/QuendarRoadTest/" +
+    const std::string mOutput = TestPaths::BuildFile("test-output") + "/QuendarRoadTest/" +
                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
     TemporaryFolder mTemporary;
 };
@@ -136,7 +137,7 @@ protected:
 TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothPrograms)
 {
     const std::string script = Path("Script.obx");
-    ASSERT_EQ(Run(OMBREL_PROGRAM, "1-written",
+    ASSERT_EQ(Run(TestPaths::BuildFile("bin/ombrel"), "1-written",
                   {}, kTyping + "key S ctrl\nmodal\nkey A ctrl\ntype " + script + "\nkey Return\nwindow Script.obx\n"
                                 "key Q ctrl\n"),
               0);
@@ -178,7 +179,7 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
         "key E ctrl\nmodal\nkey A ctrl\ntype " + exported + "\nkey Return\nwindow Script.obx\n" +
         PrintedReport("Scene Report", scenes, true) + PrintedReport("Element Report", elements, false) +
         "key Q ctrl\n";
-    ASSERT_EQ(Run(QUENDAR_PROGRAM, "2-tagged", {script}, tagging), 0);
+    ASSERT_EQ(Run(TestPaths::BuildFile("bin/quendar"), "2-tagged", {script}, tagging), 0);
 
     const std::string tagged = TemporaryFolder::Read(script);
     EXPECT_EQ(WithoutTags(tagged), written) << "only the tagging program's sections were added";
@@ -214,8 +215,8 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
     // question, and saves it as the same bytes. The tag document of another script is refused at its question.
     // Closed and opened again through File, it is as it was.
     const std::string otherTags =
-        mTemporary.Write("Hall.tag", TemporaryFolder::Read(OMBREL_TEST_DATA_DIR "/tagging/Hall.tag"));
-    ASSERT_EQ(Run(QUENDAR_PROGRAM, "3-reopened", {script},
+        mTemporary.Write("Hall.tag", TemporaryFolder::Read(TestPaths::DataFolder() + "/tagging/Hall.tag"));
+    ASSERT_EQ(Run(TestPaths::BuildFile("bin/quendar"), "3-reopened", {script},
                   "window Script.obx\nidle\nwindow Script.obx\nunmodified\nshot 11-reopened\n"
                   "key I ctrl\nmodal\nkey A ctrl\ntype " + otherTags + "\nkey Return\nmodal\nshot 12-import-asked\n"
                   "key Escape\nwindow Script.obx\nidle\nwindow Script.obx\nunmodified\nkey W ctrl\nwindow Ombrel Quendar\n"
@@ -226,7 +227,7 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
     EXPECT_NE(TemporaryFolder::Read(mOutput + "12-import-asked.txt").find("Importing Hall.tag replaces every category"),
               std::string::npos);
     const std::string copy = Path("Copy.obx");
-    ASSERT_EQ(Run(OMBREL_PROGRAM, "4-word-processor", {script},
+    ASSERT_EQ(Run(TestPaths::BuildFile("bin/ombrel"), "4-word-processor", {script},
                   "window Script.obx\nidle\nwindow Script.obx\nshot 13-word-processor\nmenu File Save As…\nmodal\nkey A ctrl\ntype " + copy +
                       "\nkey Return\nwindow Copy.obx\nkey Q ctrl\n"),
               0);
@@ -239,7 +240,7 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
 // nothing is lost; a second start hands its script to the program already running.
 TEST_F(QuendarRoadTest, ACutScriptIsOneAlertAndASecondStartHandsItsScriptToTheFirst)
 {
-    const std::string whole = TemporaryFolder::Read(OMBREL_TEST_DATA_DIR "/tagging/Breakdown.obx");
+    const std::string whole = TemporaryFolder::Read(TestPaths::DataFolder() + "/tagging/Breakdown.obx");
     const std::string cut = mTemporary.Write("Cut.obx", whole.substr(0, whole.size() / 2));
     const std::string script = mTemporary.Write("Breakdown.obx", whole);
     const std::string preferences = "config/ombrel/Ombrel Quendar Preferences";
@@ -253,8 +254,8 @@ TEST_F(QuendarRoadTest, ACutScriptIsOneAlertAndASecondStartHandsItsScriptToTheFi
                               "window Breakdown.obx\nidle\nwindow Breakdown.obx\nshot 3-handed\nkey S ctrl\nidle\nwindow Breakdown.obx\nunmodified\nkey Q ctrl\n";
     std::ofstream(mOutput + "first.steps") << steps;
     const OmbrelProcess first = OmbrelProcess::StartProgram(
-        QUENDAR_PROGRAM, {cut}, Folders(), mOutput + "first",
-        {"HOME=" + mTemporary.Path(), "QT_PLUGIN_PATH=" OMBREL_TEST_PLUGINS,
+        TestPaths::BuildFile("bin/quendar"), {cut}, Folders(), mOutput + "first",
+        {"HOME=" + mTemporary.Path(), "QT_PLUGIN_PATH=" + TestPaths::BuildFile("plugins"),
          "QT_QPA_GENERIC_PLUGINS=ombreluser:" + mOutput + "first.steps:" + mOutput});
     // The first is listening once its window shows no script; a run that never gets there has ended.
     for (int pass = 0; pass < OmbrelProcess::kLongestRunMilliseconds / 20 && !std::filesystem::exists(ready) &&
@@ -263,7 +264,7 @@ TEST_F(QuendarRoadTest, ACutScriptIsOneAlertAndASecondStartHandsItsScriptToTheFi
         ::usleep(20000);
     ASSERT_TRUE(std::filesystem::exists(ready)) << TemporaryFolder::Read(first.errors);
     const OmbrelProcess second =
-        OmbrelProcess::StartProgram(QUENDAR_PROGRAM, {"Breakdown.obx"}, Folders(), mOutput + "second");
+        OmbrelProcess::StartProgram(TestPaths::BuildFile("bin/quendar"), {"Breakdown.obx"}, Folders(), mOutput + "second");
     EXPECT_EQ(second.ExitStatus(), 0) << TemporaryFolder::Read(second.errors);
     EXPECT_EQ(first.ExitStatus(), 0) << TemporaryFolder::Read(first.errors);
 

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "Common/dialogs/OBNameDatabase.h"
 
 #include "Core/Common/base/OBException.h"
@@ -100,7 +101,7 @@ TEST_F(OBNameDatabaseTest, AMissingOrDamagedDatabaseIsRefused)
 
 TEST(OBNameDatabase, TheShippedDatabaseReadsBackTheGeneratorsList)
 {
-    std::ifstream list(std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Names/Given Names.txt");
+    std::ifstream list(TestPaths::DataFolder() + "/../../resources/Names/Given Names.txt");
     ASSERT_TRUE(list);
     std::vector<Names> byLetter(OBNameDatabase::kLetterCount);
     for (std::string line; std::getline(list, line);) {

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "tests/Common/scene-navigator/RecordingSceneTable.h"
 
 #include "tests/Common/ScriptParagraphs.h"
@@ -122,7 +123,7 @@ TEST_F(SceneNavigatorTableTest, LaysOutOnlyUpToTheScenesWhosePageOrLengthIsAsked
     // Blocks this small start every page or two.
     OBTxeEngineGlobals()->maximumBlockSize = 2048;
     Text().SetFrame({0, 0, 612, 792});
-    SetScriptParagraphs(*mScript, GeneratedScriptParagraphs(std::string(OMBREL_TEST_DATA_DIR) + "/scripts/synth10-seed4.tsv"));
+    SetScriptParagraphs(*mScript, GeneratedScriptParagraphs(TestPaths::DataFolder() + "/scripts/synth10-seed4.tsv"));
     mScript->SceneListChanged();
     // Laying out no block tells only whether any is left.
     const auto laidOutToTheEnd = [this] { return OBTxeLayOutBlocks(Text().EngineDocument(), 0); };

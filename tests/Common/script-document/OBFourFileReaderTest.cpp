@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/file-formats/OBXMLDocument.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
@@ -729,7 +730,7 @@ TEST_F(OBFourFileReaderTest, TheKeptFixturesAreWhatTheWriterWritesAndRead)
     };
     const Bytes notes = withObjects(2);
     const Bytes tooDeep = withObjects(3);
-    const std::filesystem::path data(OMBREL_TEST_DATA_DIR);
+    const std::filesystem::path data(TestPaths::DataFolder());
     const struct {
         std::filesystem::path path;
         const Bytes& bytes;

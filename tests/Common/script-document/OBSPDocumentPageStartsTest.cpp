@@ -5,6 +5,7 @@
 // Each script has a speech and an action longer than an engine block, whose lines cross page breaks.
 // The scripts are the project's generated ones, kept in the test data so that a clone tests on its own
 // (`gen_script.py --pages 10 --seed N --tsv`).
+#include "tests/support/TestPaths.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/files/OBFileSpec.h"
@@ -29,7 +30,7 @@ using PageOffsets = std::vector<std::int32_t>;
 
 TypedParagraphs SeededScript(int seed)
 {
-    return GeneratedScriptParagraphs(std::string(OMBREL_TEST_DATA_DIR) + "/scripts/synth10-seed" +
+    return GeneratedScriptParagraphs(TestPaths::DataFolder() + "/scripts/synth10-seed" +
                                      std::to_string(seed) + ".tsv");
 }
 
@@ -256,7 +257,7 @@ TEST_F(OBSPDocumentPageStartsTest, TypingBetweenIdleStepsLeavesThePagesWhereTheF
 // none of them.
 TEST_F(OBSPDocumentPageStartsTest, TheLongGeneratedScriptKeepsItsRecordedPageStarts)
 {
-    const std::string scripts = std::string(OMBREL_TEST_DATA_DIR) + "/scripts/";
+    const std::string scripts = TestPaths::DataFolder() + "/scripts/";
     Load(*mDocument, GeneratedScriptParagraphs(scripts + "synth120.tsv"));
     std::ifstream recorded(scripts + "synth120-page-starts.txt");
     const PageOffsets expected{std::istream_iterator<std::int32_t>(recorded), std::istream_iterator<std::int32_t>()};

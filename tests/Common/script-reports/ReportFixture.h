@@ -2,6 +2,7 @@
 // of two kinds, settings kept in memory, and a rich text for each report to write into.
 #pragma once
 
+#include "tests/support/TestPaths.h"
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/Common/NoteDefinition.h"
 #include "tests/support/MemoryPrefs.h"
@@ -105,7 +106,7 @@ protected:
 
     static std::string Expected(const std::string& name)
     {
-        std::ifstream file(std::string(OMBREL_TEST_DATA_DIR) + "/reports/" + name, std::ios::binary);
+        std::ifstream file(TestPaths::DataFolder() + "/reports/" + name, std::ios::binary);
         std::ostringstream bytes;
         bytes << file.rdbuf();
         return bytes.str();

@@ -1,5 +1,6 @@
 // The spelling engine on the English dictionaries that ship: its word rules in the two contexts, the ignore list,
 // the user's dictionary on disk, and the thesaurus.
+#include "tests/support/TestPaths.h"
 #include "Core/Macintosh/OBProxSpellCheckEngine.h"
 
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineHost.h"
@@ -24,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSpellingFolder =
-    fs::path(OMBREL_TEST_DATA_DIR).parent_path().parent_path() / "resources" / "spelling";
+    fs::path(TestPaths::DataFolder()).parent_path().parent_path() / "resources" / "spelling";
 
 class StoredLanguagesHost : public OBSpellCheckEngineHost {
 public:

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "Common/script-pane/OBDisplayMgr.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
@@ -550,7 +551,7 @@ TEST_F(OMWindowMenusTest, DamagedFilesOpenedAreEachRefusedWithOneAlertAndTheOpen
     for (const QChar letter : QString("int. cellar"))
         Type(window, letter.toUpper().unicode(), Qt::NoModifier, letter);
     OBDocument& open = *OBDocument::GetDocumentList().front();
-    const std::string folder = std::string(OMBREL_TEST_DATA_DIR) + "/hostile/";
+    const std::string folder = TestPaths::DataFolder() + "/hostile/";
     OBAnswer chosen;
     chosen.mChoice = OBAnswer::kOK;
     for (const char* name : {"Truncated.obx", "Garbage.obx", "BadCounts.obr"})

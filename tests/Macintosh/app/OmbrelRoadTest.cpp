@@ -2,6 +2,7 @@
 // is started again on the file. Keys and clicks reach it through the window system as a person's would, played by
 // the user-events plugin from a list of steps; the test reads only the files the program writes and the window
 // images kept at each stage (in the test output folder, beside the steps and the program's messages).
+#include "tests/support/TestPaths.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/OmbrelProcess.h"
 #include "tests/Macintosh/PdfReading.h"
@@ -118,7 +119,7 @@ void ExpectTypedScript(const std::string& saved)
 std::string GeneratedScriptXML()
 {
     std::string xml = "<Ombrel Version=\"1\" DocumentType=\"Script\" Template=\"No\"><Content>";
-    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(OMBREL_TEST_SCRIPT_120_TSV))
+    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv((TestPaths::DataFolder() + "/scripts/synth120.tsv").c_str()))
         xml += "<Paragraph Type=\"" + paragraph.element + "\"><Text>" +
                QString::fromStdString(paragraph.text).toHtmlEscaped().toStdString() + "</Text></Paragraph>";
     return xml + "</Content></Ombrel>";
@@ -248,7 +249,7 @@ protected:
                                              mTemporary.Path() + "run", mTemporary.Path()};
         const OmbrelProcess program = OmbrelProcess::Start(
             arguments, folders, mOutput + name,
-            {"HOME=" + mTemporary.Path(), "QT_PLUGIN_PATH=" OMBREL_TEST_PLUGINS,
+            {"HOME=" + mTemporary.Path(), "QT_PLUGIN_PATH=" + TestPaths::BuildFile("plugins"),
              "QT_QPA_GENERIC_PLUGINS=ombreluser:" + stepsFile + ":" + mOutput});
         const int status = program.ExitStatus();
         EXPECT_EQ(status, 0) << name << ":\n" << TemporaryFolder::Read(program.errors);
@@ -257,7 +258,7 @@ protected:
 
     std::string Script() const { return mTemporary.Path() + "Attic.obx"; }
 
-    const std::string mOutput = std::string(OMBREL_TEST_OUTPUT) + "/OmbrelRoadTest/" +
+    const std::string mOutput = TestPaths::BuildFile("test-output") + "/OmbrelRoadTest/" +
                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
     TemporaryFolder mTemporary;
 };
@@ -409,7 +410,7 @@ TEST_F(OmbrelRoadTest, DamagedFilesOnTheCommandLineAreRefusedWithAnAlertEachAndT
     const std::string script = mTemporary.Write(
         "Field.obx", "<Ombrel Version=\"1\" DocumentType=\"Script\" Template=\"No\"><Content>"
                      "<Paragraph Type=\"Action\"><Text>Birds.</Text></Paragraph></Content></Ombrel>");
-    const std::string hostile = std::string(OMBREL_TEST_DATA_DIR) + "/hostile/";
+    const std::string hostile = TestPaths::DataFolder() + "/hostile/";
     // The binary script is read and refused at once; the file of no kind the program reads is named after.
     const std::string steps = "modal\n"
                               "shot 4-refused\n"
@@ -434,7 +435,7 @@ TEST_F(OmbrelRoadTest, DamagedFilesOnTheCommandLineAreRefusedWithAnAlertEachAndT
 TEST_F(OmbrelRoadTest, ADamagedSettingStartsOnItsDefaultWithOneWarning)
 {
     const std::string settings = mTemporary.Write(
-        "config/ombrel/preferences", TemporaryFolder::Read(std::string(OMBREL_TEST_DATA_DIR) + "/hostile/DamagedValue.preferences"));
+        "config/ombrel/preferences", TemporaryFolder::Read(TestPaths::DataFolder() + "/hostile/DamagedValue.preferences"));
     const std::string steps = "modal\n"
                               "shot 1-warned\n"
                               "key Return\n"

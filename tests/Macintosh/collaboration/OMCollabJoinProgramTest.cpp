@@ -2,6 +2,7 @@
 // and the join is chosen from that script's own menu, whose window the joined script then replaces. Keys and clicks
 // reach the program as a person's would (the user-events plugin); the program runs under the test's sanitizers, so
 // a window or menu freed under the handler that chose it ends the program with an error.
+#include "tests/support/TestPaths.h"
 #include "tests/Macintosh/collaboration/CollabPeers.h"
 
 #include "Common/collaboration/OBCollabServer.h"
@@ -61,7 +62,7 @@ protected:
                                              mTemporary.Path() + "run", mTemporary.Path()};
         const OmbrelProcess program = OmbrelProcess::Start(
             {}, folders, mOutput + name,
-            {"HOME=" + mTemporary.Path(), "QT_PLUGIN_PATH=" OMBREL_TEST_PLUGINS,
+            {"HOME=" + mTemporary.Path(), "QT_PLUGIN_PATH=" + TestPaths::BuildFile("plugins"),
              "QT_QPA_GENERIC_PLUGINS=ombreluser:" + stepsFile + ":" + mOutput});
         std::optional<int> status;
         const bool ended = RunUntilEnded(program, status);
@@ -81,7 +82,7 @@ protected:
         return status.has_value();
     }
 
-    const std::string mOutput = std::string(OMBREL_TEST_OUTPUT) + "/OMCollabJoinProgramTest/" +
+    const std::string mOutput = TestPaths::BuildFile("test-output") + "/OMCollabJoinProgramTest/" +
                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
     TemporaryFolder mTemporary;
     const StSingletonSetAside<OBCollabFactory> mSetAside;

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "Macintosh/documents/OMSPDocument.h"
 
 #include "Common/file-formats/OBOBRFormat.h"
@@ -169,7 +170,7 @@ TEST_F(OMSPDocumentProgramTest, SavingAnOlderFormatScriptWritesTheNewFormatBesid
 TEST_F(OMSPDocumentProgramTest, AScriptOfTheEarliestGenerationOpensAndSavesInTheNewFormat)
 {
     const std::string older = mFolder.Path() + "First Draft.obr";
-    std::filesystem::copy_file(std::string(OMBREL_TEST_DATA_DIR) + "/older-binary/Script.obr", older);
+    std::filesystem::copy_file(TestPaths::DataFolder() + "/older-binary/Script.obr", older);
     OMSPDocument* opened = OpenOlderFormat(older);
     ASSERT_TRUE(opened);
     EXPECT_NE(mUser.LastAsked().mMessage.find("\"First Draft.obr\" is in an older file format"), std::string::npos);

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "Macintosh/documents/OMSPDocument.h"
 
 #include "Common/elements/OBElement.h"
@@ -746,7 +747,7 @@ TEST_F(OMSPDocumentTest, TheShippedStationeryIsANewScriptSavedAsATemplate)
 {
     // The stationery names the fonts themselves, whatever substitutions an application started.
     const StSingletonSetAside<OBFontMappingMgr> noSubstitutions;
-    const std::string shipped = std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Stationery/Scripts/Screenplay.obxt";
+    const std::string shipped = TestPaths::DataFolder() + "/../../resources/Stationery/Scripts/Screenplay.obxt";
     const std::string written = mFolder.Path() + "Screenplay.obxt";
     FakePlatformDocument platform;
     OBSPDocument script(&platform);
@@ -905,7 +906,7 @@ TEST_F(OMSPDocumentTest, TheShippedSampleScriptsAreScriptsOfTheirKindSavedAsTemp
     const StSingletonSetAside<OBFontMappingMgr> noSubstitutions;
     for (const shipped_samples::SampleScript& sample : shipped_samples::kSampleScripts) {
         const std::string shipped =
-            std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Orvalis/Documents/" + sample.name + ".obxt";
+            TestPaths::DataFolder() + "/../../resources/Orvalis/Documents/" + sample.name + ".obxt";
         const std::string written = mFolder.Path() + sample.name + ".obxt";
         FakePlatformDocument platform;
         OBSPDocument script(&platform);

@@ -1,4 +1,5 @@
 // The scene navigator and scene inspector palettes of the program as started, driven through Qt's events.
+#include "tests/support/TestPaths.h"
 #include "Common/scene-navigator/OBNavigateSceneMessage.h"
 #include "Common/scene-navigator/OBNavigator.h"
 #include "Common/scene-navigator/OBNavigatorWindow.h"
@@ -284,7 +285,7 @@ protected:
         {
             FakePlatformDocument platform;
             OBSPDocument script(&platform);
-            SetScriptParagraphs(script.GetScript(), GeneratedScriptParagraphs(std::string(OMBREL_TEST_DATA_DIR) +
+            SetScriptParagraphs(script.GetScript(), GeneratedScriptParagraphs(TestPaths::DataFolder() +
                                                                               "/scripts/synth120.tsv"));
             script.SaveAsXML(OBFileSpec(path));
         }

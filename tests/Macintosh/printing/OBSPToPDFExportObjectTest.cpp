@@ -1,4 +1,5 @@
 // A script saved as PDF through the script's own format lookup, read back with pdfinfo and pdftotext.
+#include "tests/support/TestPaths.h"
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/printing/OBSPToPDFExportObject.h"
 
@@ -150,7 +151,7 @@ TEST_F(OBSPToPDFExportObjectTest, TheShippedChecklistIsAScriptSavedAsPDF)
         "How many rewrites are owed, and by when?",
     };
     const std::string shipped =
-        std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Orvalis/Data/Agreement Checklist.pdf";
+        TestPaths::DataFolder() + "/../../resources/Orvalis/Data/Agreement Checklist.pdf";
     if (std::getenv("OMBREL_WRITE_STATIONERY")) {
         OBSPDocument checklist(&mPlatform);
         std::string text;

@@ -2,6 +2,7 @@
 // the printer's path: the engine draws the same characters at the same places on each, the PDFs hold the screen's
 // lines with every word where the layout measured it, across and down the sheet, and each sheet carries the header
 // and the (MORE), (CONT'D) and CONTINUED marks of its page where the screen shows them, on any paper.
+#include "tests/support/TestPaths.h"
 #include "Common/reports/OBPrintOptions.h"
 #include "Common/script-document/printing/OBPrintScript.h"
 #include "Common/script-document/OBSPDocument.h"
@@ -465,7 +466,7 @@ TEST_F(ScriptPrintLayoutTest, ALetterPageWithInchMarginsHoldsFiftyFourLinesOfTwe
 // so every page's first line stands where the others' do, and no page holds more than 54 lines.
 TEST_F(ScriptPrintLayoutTest, EveryPageOfALongScriptStartsAtTheSameHeight)
 {
-    Write(GeneratedScriptParagraphs(OMBREL_TEST_SCRIPT_120_TSV));
+    Write(GeneratedScriptParagraphs(TestPaths::DataFolder() + "/scripts/synth120.tsv"));
     const std::vector<Page> screen = OnScreen();
     ASSERT_GT(screen.size(), 100u);
     ExpectFirstLinesLevel(screen);
@@ -479,7 +480,7 @@ TEST_F(ScriptPrintLayoutTest, AGeneratedScriptShowsTheSameLinesAtTheSameHeightsO
 {
     for (int seed = 2; seed <= 4; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        Write(GeneratedScriptParagraphs(std::string(OMBREL_TEST_DATA_DIR) + "/scripts/synth10-seed" +
+        Write(GeneratedScriptParagraphs(TestPaths::DataFolder() + "/scripts/synth10-seed" +
                                         std::to_string(seed) + ".tsv"));
         const std::vector<Page> screen = OnScreen();
         ASSERT_GE(screen.size(), 8u);

@@ -1,5 +1,6 @@
 // The technical support window as command 1776 opens it: the version, the help tags of its buttons, and what each
 // button opens or tells.
+#include "tests/support/TestPaths.h"
 #include "Macintosh/sheets-dialogs/OMTechSupportInfoWindow.h"
 
 #include "Core/Common/base/OBCommandNumbers.h"
@@ -29,7 +30,7 @@ using Kind = OBQuestion::Kind;
 
 std::string InstalledInfo(const char* key)
 {
-    std::ifstream file(std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Info.json");
+    std::ifstream file(TestPaths::DataFolder() + "/../../resources/Info.json");
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object()[key].toString().toStdString();
 }

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
 #include "Core/Common/base/OBException.h"
@@ -166,7 +167,7 @@ TEST_F(OBTxeWrapperTest, HooksFindAStyledTextOnlyWhereItOwnsTheDocument)
 
 TEST_F(OBTxeWrapperTest, DamagedEngineDataThrowsTheCorruptedFileErrorAndLeavesTheTextEmpty)
 {
-    const std::filesystem::path failing = std::filesystem::path(OMBREL_TEST_DATA_DIR) / "fuzz/EngineFile/fail";
+    const std::filesystem::path failing = std::filesystem::path(TestPaths::DataFolder()) / "fuzz/EngineFile/fail";
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(failing)) {
         SCOPED_TRACE(entry.path().filename().string());

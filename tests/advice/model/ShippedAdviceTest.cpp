@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "advice/model/LinkType.h"
 #include "advice/model/obXMLFileClass.h"
 #include "platform/rbframework/RBString.h"
@@ -98,7 +99,7 @@ void ExpectLinksSound(const std::string& name, const Document& advice, const Doc
                 EXPECT_TRUE(IsPlainFileName(link->GetFilename())) << where;
                 // Mode 4's links open PDF files of the advice's own folder, the others the sample scripts.
                 const std::string folder = name == "wgaorv.xml" ? "Data/" : "Documents/";
-                EXPECT_TRUE(std::filesystem::is_regular_file(OMBREL_TEST_DATA_DIR "/../../resources/Orvalis/" + folder +
+                EXPECT_TRUE(std::filesystem::is_regular_file(TestPaths::DataFolder() + "/../../resources/Orvalis/" + folder +
                                                              link->GetFilename()))
                     << where;
             } else {
@@ -119,7 +120,7 @@ TEST(ShippedAdviceTest, TheFilesAreWrittenFromTheirSource)
         for (const std::string& name : {advice, glossary}) {
             const std::string stem = name.substr(0, name.size() - 4);
             const std::string written =
-                AdviceSource::Write(Contents(OMBREL_TEST_DATA_DIR "/../../scripts/advice/" + stem + ".txt"), "1.0");
+                AdviceSource::Write(Contents(TestPaths::DataFolder() + "/../../scripts/advice/" + stem + ".txt"), "1.0");
             const FolderItem shipped = obXMLFileClass::DataFolder().Child(name);
             if (writing)
                 shipped.Write(written);

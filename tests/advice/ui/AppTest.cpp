@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "advice/ui/App.h"
 
 #include "platform/rbframework/Picture.h"
@@ -76,7 +77,7 @@ TEST(AdviceAppTest, TheProgramWithoutADisplaySaysSoAndEnds)
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
     orvalis.setProcessEnvironment(environment);
-    orvalis.start(ORVALIS_PROGRAM, {});
+    orvalis.start(QString::fromStdString(TestPaths::BuildFile("bin/orvalis")), {});
     ASSERT_TRUE(orvalis.waitForFinished(60000));
     EXPECT_EQ(orvalis.exitCode(), 1);
     EXPECT_NE(orvalis.readAllStandardError().toStdString().find("no display found"), std::string::npos);

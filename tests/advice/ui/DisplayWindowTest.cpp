@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "tests/advice/ui/AdviceWindowFixture.h"
 
 #include "platform/RunLoop.h"
@@ -290,7 +291,7 @@ TEST(AdviceProgramTest, ASecondStartBringsTheRunningWindowForwardAndEndsWithStat
                   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
                   environment.insert("QT_QPA_PLATFORM", "offscreen");
                   second.setProcessEnvironment(environment);
-                  second.start(ORVALIS_PROGRAM, {});
+                  second.start(QString::fromStdString(TestPaths::BuildFile("bin/orvalis")), {});
                   // This copy answers from its own loop, so the loop runs while the second one waits.
                   for (int pass = 0; pass < 6000 && !second.waitForFinished(10); ++pass)
                       RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, std::chrono::milliseconds(10));

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "Common/OBScriptPrintSettingKeys.h"
 #include "platform/PrintDialogExtension.h"
 #include "platform/PrintDialogPlugins.h"
@@ -71,7 +72,7 @@ protected:
 
     QObject mDialog;
     QtPrintDialogHost mHost{mDialog};
-    QPluginLoader mLoader{PRINTPANE_PLUGIN};
+    QPluginLoader mLoader{QString::fromStdString(TestPaths::BuildFile("plugins/printpane.so"))};
     QWidget* mView = nullptr;
 };
 
@@ -304,7 +305,7 @@ protected:
 
 TEST_F(PrintDialogPluginsTest, TheFoldersPaneBecomesTheDialogsOmbrelTab)
 {
-    const QString folder = Folder({PRINTPANE_PLUGIN});
+    const QString folder = Folder({QString::fromStdString(TestPaths::BuildFile("plugins/printpane.so"))});
     PrintDialogPlugins plugins(folder, PrintDialog::kApplicationPrintDialogType, mHost);
     ASSERT_EQ(plugins.Panels().size(), 1);
     QPrinter printer;
@@ -329,7 +330,7 @@ TEST_F(PrintDialogPluginsTest, LibrariesThatAreNoPrintDialogPluginsAreSkippedWit
     broken.write("not a library");
     broken.close();
     const QString other = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqoffscreen.so";
-    const QString folder = Folder({other, PRINTPANE_PLUGIN});
+    const QString folder = Folder({other, QString::fromStdString(TestPaths::BuildFile("plugins/printpane.so"))});
 
     testing::internal::CaptureStderr();
     const PrintDialogPlugins plugins(folder, PrintDialog::kApplicationPrintDialogType, mHost);
@@ -342,7 +343,7 @@ TEST_F(PrintDialogPluginsTest, LibrariesThatAreNoPrintDialogPluginsAreSkippedWit
 
 TEST_F(PrintDialogPluginsTest, APanelThatThrowsIsDroppedAndTheDialogGoesOn)
 {
-    const QString folder = Folder({THROWING_PLUGIN, PRINTPANE_PLUGIN});
+    const QString folder = Folder({QString::fromStdString(TestPaths::BuildFile("tests/throwingprintdialog.so")), QString::fromStdString(TestPaths::BuildFile("plugins/printpane.so"))});
     PrintDialogPlugins plugins(folder, PrintDialog::kApplicationPrintDialogType, mHost);
     ASSERT_EQ(plugins.Panels().size(), 2);
     QPrinter printer;

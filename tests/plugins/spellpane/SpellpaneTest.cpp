@@ -1,5 +1,6 @@
 // The language pane in the setup program, over fixture dictionaries: its rows, the plan it leaves going forward,
 // the install that Install carries out, and what the word processor then offers.
+#include "tests/support/TestPaths.h"
 #include "Core/Macintosh/OBProxSpellCheckEngine.h"
 #include "platform/InstallerInstallPage.h"
 #include "platform/InstallerWizard.h"
@@ -295,7 +296,7 @@ TEST_F(SpellpaneTest, AfterAnInstallTheWordProcessorOffersTheLanguageBesideTheIn
     mWizard->next();
     Install();
 
-    const fs::path installation = fs::path(OMBREL_TEST_DATA_DIR).parent_path().parent_path() / "resources" / "spelling";
+    const fs::path installation = fs::path(TestPaths::DataFolder()).parent_path().parent_path() / "resources" / "spelling";
     OBProxSpellCheckEngine engine(std::make_unique<NullSpellingHost>(),
                                   OBSpellingDataFolder(installation, mFixture.UserFolder()),
                                   mFixture.UserFolder().parent_path());
@@ -307,7 +308,7 @@ TEST(SpellpanePlugin, TheSetupFindsThePaneInItsPluginsFolder)
 {
     // The print dialog's plug-in shares the folder, and is passed over without a word.
     testing::internal::CaptureStderr();
-    const QList<InstallerPane*> panes = InstallerWizard::PanesOfFolder(QFileInfo(QStringLiteral(SPELLPANE_PLUGIN)).path());
+    const QList<InstallerPane*> panes = InstallerWizard::PanesOfFolder(QFileInfo(QString::fromStdString(TestPaths::BuildFile("plugins/spellpane.so"))).path());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(panes.size(), 1);
     EXPECT_EQ(panes.front()->Title(), QStringLiteral("Spelling Language"));

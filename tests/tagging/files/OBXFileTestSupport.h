@@ -2,6 +2,7 @@
 // scripted.
 #pragma once
 
+#include "tests/support/TestPaths.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/tagging/files/RecordingProgress.h"
@@ -45,7 +46,7 @@ inline std::string ReadFile(const std::string& path)
 
 inline FolderItem TreeStationery()
 {
-    return FolderItem(OMBREL_TEST_DATA_DIR "/../../resources/Stationery/Scripts/Screenplay.obxt");
+    return FolderItem(TestPaths::DataFolder() + "/../../resources/Stationery/Scripts/Screenplay.obxt");
 }
 
 class OBXFileFixture : public ::testing::Test {

@@ -1,4 +1,5 @@
 // The scheduling export: its packets, the parts it reads from the document, and the file through the chooser.
+#include "tests/support/TestPaths.h"
 #include "tests/tagging/files/OBXFileTestSupport.h"
 
 #include "tagging/files/FileTypes.h"
@@ -120,7 +121,7 @@ protected:
     {
         document.ZAZCategoryList.LoadDefaultCategories();
         OBXFileIO reader(progress, TreeStationery());
-        ASSERT_TRUE(reader.LoadXML(FolderItem(OMBREL_TEST_DATA_DIR "/tagging/Breakdown.obx"), document));
+        ASSERT_TRUE(reader.LoadXML(FolderItem(TestPaths::DataFolder() + "/tagging/Breakdown.obx"), document));
         Tag(1, "LAMP", "Props", 0);
         Tag(2, "ANN", "Cast Members", 0);
         Tag(6, "ANN", "Cast Members", 5);
@@ -159,7 +160,7 @@ TEST_F(ScheduleExportFileTest, TheChosenNameTakesTheSuffixAndTheFileEqualsTheKep
               (std::vector<std::string>{"Export", "Export", "Export to Schedule", "Breakdown.sex"}));
     ASSERT_EQ(asked.mFilters.size(), 1U);
     EXPECT_EQ(asked.mFilters[0], FileTypes::SchedulingExportDocumentSex().Filter());
-    EXPECT_EQ(ReadFile(folder.Path() + "Breakdown.sex"), ReadFile(OMBREL_TEST_DATA_DIR "/tagging/Breakdown.sex"));
+    EXPECT_EQ(ReadFile(folder.Path() + "Breakdown.sex"), ReadFile(TestPaths::DataFolder() + "/tagging/Breakdown.sex"));
 
     Choose("Copy.SEX");
     exporter.Export(document, "");
@@ -182,7 +183,7 @@ TEST_F(ScheduleExportFileTest, NothingIsWrittenWhenTheChooserOrTheReplacementIsC
     Choose("Breakdown");
     responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     exporter.Export(document, "");
-    EXPECT_EQ(ReadFile(folder.Path() + "Breakdown.sex"), ReadFile(OMBREL_TEST_DATA_DIR "/tagging/Breakdown.sex"));
+    EXPECT_EQ(ReadFile(folder.Path() + "Breakdown.sex"), ReadFile(TestPaths::DataFolder() + "/tagging/Breakdown.sex"));
 
     document.ParagraphList.List()[0]->SetPage("1", "70000");
     Choose("Long.sex");

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/tagging/files/RecordingProgress.h"
@@ -481,7 +482,7 @@ TEST_F(TagFileIOTest, AnImportFromAnotherScriptAsksFirst)
 TEST_F(TagFileIOTest, TheKeptTagDocumentOfAnotherScriptIsWhatTheWriterWrites)
 {
     const std::string written = TagDocumentOfThreeParagraphs(io);
-    EXPECT_EQ(TemporaryFolder::Read(OMBREL_TEST_DATA_DIR "/tagging/Hall.tag"), written);
+    EXPECT_EQ(TemporaryFolder::Read(TestPaths::DataFolder() + "/tagging/Hall.tag"), written);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The diagnostic mode in the main window: the log of scene changes, the selection window following the script
 // view, and test mode opening the lists window and the index dump.
+#include "tests/support/TestPaths.h"
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
 #include "platform/RunLoop.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-const std::string kBreakdown = OMBREL_TEST_DATA_DIR "/tagging/Breakdown.obx";
+const std::string kBreakdown = TestPaths::DataFolder() + "/tagging/Breakdown.obx";
 constexpr const char* kSceneChange = "SceneHeadingLB change event\n";
 
 class DiagnosticModeTest : public MainWindowTest {

@@ -1,5 +1,6 @@
 // A script's road through the main window: opened through the chooser or handed over, shown with its cast
 // tagged, saved, saved under a new name, closed, its tags imported and exported, and saved on its own.
+#include "tests/support/TestPaths.h"
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
 #include "Core/Common/base/OBClock.h"
@@ -56,7 +57,7 @@ OBAnswer Chosen(const std::string& path)
 
 // The word processor's breakdown fixture: headings at 0 ("1", in a café), 4 ("2", omitted) and 5 ("3A", a
 // street); ANN's cue at 2 and 6.
-const std::string kFixture = FileText(OMBREL_TEST_DATA_DIR "/tagging/Breakdown.obx");
+const std::string kFixture = FileText(TestPaths::DataFolder() + "/tagging/Breakdown.obx");
 
 struct Tag {
     std::string name;

@@ -1,5 +1,6 @@
 // The tagging program as a user starts it: its command line, and a second start that hands its script to the
 // copy already running.
+#include "tests/support/TestPaths.h"
 #include "tests/tagging/shell/ShellTestSupport.h"
 
 #include "platform/RunLoop.h"
@@ -46,7 +47,7 @@ protected:
         quendar.setProcessEnvironment(environment);
         if (!workingFolder.empty())
             quendar.setWorkingDirectory(QString::fromStdString(workingFolder));
-        quendar.start(QUENDAR_PROGRAM, arguments);
+        quendar.start(QString::fromStdString(TestPaths::BuildFile("bin/quendar")), arguments);
     }
     static std::string Output(QProcess& quendar)
     {

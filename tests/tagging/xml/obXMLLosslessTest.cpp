@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "tests/tagging/xml/obXMLSettingsGuard.h"
 
 #include "Core/Common/xml/OBXML.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const std::filesystem::path kSource = std::filesystem::path(OMBREL_TEST_DATA_DIR).parent_path().parent_path();
+const std::filesystem::path kSource = std::filesystem::path(TestPaths::DataFolder()).parent_path().parent_path();
 
 std::string ReadBytes(const std::filesystem::path& path)
 {

@@ -1,4 +1,5 @@
 // The command numbers are named in one header, and the menu descriptions give no number it leaves unnamed.
+#include "tests/support/TestPaths.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 std::string SourceText(const std::string& path)
 {
-    std::ifstream in(std::string(OMBREL_TEST_DATA_DIR) + "/../../" + path);
+    std::ifstream in(TestPaths::DataFolder() + "/../../" + path);
     EXPECT_TRUE(in) << path;
     std::ostringstream text;
     text << in.rdbuf();
