@@ -49,7 +49,8 @@ std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& to
         "QT_PLUGIN_PATH=" OMBREL_BENCH_PLUGINS,
         "QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:" + run.title + (run.scrollToEnd ? ":end" : "")};
     const Clock::time_point start = Clock::now();
-    const OmbrelProcess process = OmbrelProcess::Start(run.arguments, folders, folder.Path() + "process", settings);
+    const OmbrelProcess process =
+        OmbrelProcess::StartProgram(OMBREL_PROGRAM, run.arguments, folders, folder.Path() + "process", settings);
     long peakKilobytes = 0;
     const int status = process.ExitStatus(&peakKilobytes);
     took = Clock::now() - start;
