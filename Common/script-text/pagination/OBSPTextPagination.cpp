@@ -617,8 +617,10 @@ bool OBSPTextPagination::TakesShortcuts() const
 
 bool OBSPTextPagination::PlacesAsRead() const
 {
-    // Only the block's own pass reads on after a break; a pass nested in it or beside it places at once.
-    return TakesShortcuts() && mPassDepth == 1 && !mRevisiting;
+    // The block's own pass reads on after a break, and so does the pass of the block beside it that it revisits: a
+    // block revisited whole would otherwise place all its later lines again at each of its breaks. A pass nested in
+    // either places at once.
+    return TakesShortcuts() && mPassDepth == (mRevisiting ? 2 : 1);
 }
 
 bool OBSPTextPagination::InBlock(const Pass& pass, std::int32_t position) const
