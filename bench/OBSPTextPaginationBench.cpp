@@ -1,4 +1,4 @@
-// Paginating a 120- and a 600-page script by the rules of scripts: from scratch, and again after one character is
+// Paginating a 120-, a 600- and a 1,200-page script by the rules of scripts: from scratch, and again after one character is
 // typed five sixths of the way in (page 500 of 600). The script's text is measured by the fixed-advance fake device at 7.2 points a character; its elements have a
 // script's indents and a blank line before headings, action, cues and transitions, and speeches split at sentences.
 #include "Common/script-text/OBScript.h"
@@ -60,6 +60,11 @@ Paragraphs ReadScript(const char* path)
     return script;
 }
 
+const char* ScriptOf(std::int64_t pages)
+{
+    return pages == 120 ? OMBREL_SCRIPT_120_TSV : pages == 1200 ? OMBREL_SCRIPT_1200_TSV : OMBREL_SCRIPT_TSV;
+}
+
 // The engine started as the program starts it, over fixed-advance stand-ins, and one script in it.
 class BenchScript {
 public:
@@ -79,7 +84,7 @@ public:
         mScript->SetElements(std::move(elements));
         OBSPText& text = Text();
         text.SetFrame({0, 0, kPageWidth, kPaperHeight});
-        const Paragraphs script = ReadScript(pages == 120 ? OMBREL_SCRIPT_120_TSV : OMBREL_SCRIPT_TSV);
+        const Paragraphs script = ReadScript(ScriptOf(pages));
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(script.text.data());
         txeInsertTyped(text.EngineDocument(), bytes, static_cast<std::int32_t>(script.text.size()), 0,
                        kTxeInputString, 0, kTxeDrawNone);
@@ -171,7 +176,7 @@ void PaginateScriptFromScratch(benchmark::State& state)
     state.counters["characters"] = script.Text().TextLength();
     state.counters["pageStarts"] = script.PageStartsHash();
 }
-BENCHMARK(PaginateScriptFromScratch)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaginateScriptFromScratch)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 void PaginateScriptAfterTyping(benchmark::State& state)
 {
@@ -184,7 +189,7 @@ void PaginateScriptAfterTyping(benchmark::State& state)
     }
     state.counters["page"] = script.EditPage();
 }
-BENCHMARK(PaginateScriptAfterTyping)->Arg(120)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaginateScriptAfterTyping)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// Typing into the middle of the 120- and the 600-page script in a script window's script panel: every key comes through the
+// Typing into the middle of the 120-, 600- and 1,200-page script in a script window's script panel: every key comes through the
 // window as the window system sends it, and the script lays out, paginates and draws again before the next one.
 #include "bench/BenchProgramEngine.h"
 #include "Common/script-document/OBSPDocument.h"
@@ -70,5 +70,8 @@ BENCHMARK_CAPTURE(TypeInTheMiddleOfAScript, 120_pages, OMBREL_SCRIPT_120_OBX)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(TypeInTheMiddleOfAScript, 600_pages, OMBREL_SCRIPT_OBX)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(TypeInTheMiddleOfAScript, 1200_pages, OMBREL_SCRIPT_1200_OBX)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

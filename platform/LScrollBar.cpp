@@ -2,10 +2,10 @@
 
 #include "platform/LControls.h"
 #include "platform/LWindow.h"
+#include "platform/QtThumbScrollBar.h"
 #include "platform/URegistrar.h"
 
 #include <QPointer>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ SInt16 PartOfAction(int action)
 
 // The window owns the widget once it is placed; the pane deletes it while the window lasts.
 struct LScrollBar::Widget {
-    QPointer<QScrollBar> bar;
+    QPointer<QtThumbScrollBar> bar;
 };
 
 LScrollBar::LScrollBar(const Drawing::Rect& frame, Orientation orientation)
@@ -104,7 +104,8 @@ void LScrollBar::FinishCreateSelf()
     LWindow* window = GetWindow();
     if (!window || GetWidget())
         return;
-    auto* bar = new QScrollBar(IsVertical() ? Qt::Vertical : Qt::Horizontal, GetWindowWidget(window->GetMacWindow()));
+    auto* bar =
+        new QtThumbScrollBar(IsVertical() ? Qt::Vertical : Qt::Horizontal, GetWindowWidget(window->GetMacWindow()));
     mWidget->bar = bar;
     // Qt moves the slider before it reports the action; the listeners then set the value the content really took.
     QObject::connect(bar, &QAbstractSlider::actionTriggered, [this, bar](int action) {
@@ -119,7 +120,7 @@ void LScrollBar::FinishCreateSelf()
 
 void LScrollBar::ShowValues()
 {
-    QScrollBar* bar = mWidget->bar.data();
+    QtThumbScrollBar* bar = mWidget->bar.data();
     if (!bar)
         return;
     const QSignalBlocker quiet(bar);

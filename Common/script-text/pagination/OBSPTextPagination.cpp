@@ -211,6 +211,23 @@ LinesToBreak LinesBrokenAgain(const txeTextBlock* block, std::int32_t position)
     return {candidates[0], end};
 }
 
+// The offset of the first line on the page that holds the block's last line; -1 when that page begins before it.
+std::int32_t LastPageStart(const txeDocument* document, const txeTextBlock* block)
+{
+    const std::int32_t count = txeGetRecordCount(block->lineRecords);
+    const txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+    const std::int32_t page = OBBreakWindow::PageOfLine(document, block->lastLineCopy);
+    std::int32_t first = -1;
+    for (std::int32_t index = count - 1; index >= 0; --index) {
+        if (lines[index].flags == kTxeEndRecordFlags)
+            continue;
+        if (OBBreakWindow::PageOfLine(document, lines[index]) != page)
+            return first;
+        first = block->start + lines[index].start;
+    }
+    return -1;
+}
+
 bool SamePlace(const txeLineRecord& one, const txeLineRecord& other)
 {
     return one.shapeIndex == other.shapeIndex && one.bounds.top == other.bounds.top &&
@@ -266,6 +283,7 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
         block->blockWord3 = 0;
     const Pass pass{document, block, changed, end};
     const StPass inPass(mPassDepth, mPending);
+    const std::uint64_t movesAtStart = mMoves;
     ForceLockedBreaks(pass, block->start - 1, block->end);
     if (!mText.GetPaginationEnabled())
         return;
@@ -281,7 +299,7 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
     RevisitBlockBefore(pass, readBefore);
     PaginateBlock(pass);
     block->blockWord3 = static_cast<std::int32_t>(mSentenceBreaks.size());
-    RevisitBlockAfter(pass);
+    RevisitBlockAfter(pass, movesAtStart);
 }
 
 void OBSPTextPagination::RevisitBlockBefore(const Pass& pass, const ReadAhead& readBefore)
@@ -304,10 +322,14 @@ bool OBSPTextPagination::ReadAsItStands(const Pass& pass, const ReadAhead& readB
     return !readBefore.crossed || readBefore.head == mWindow.Head(pass.document, *pass.block);
 }
 
-void OBSPTextPagination::RevisitBlockAfter(const Pass& pass)
+void OBSPTextPagination::RevisitBlockAfter(const Pass& pass, std::uint64_t movesAtStart)
 {
     txeTextBlock* after = pass.block + 1;
-    if (pass.block->end >= pass.document->textSize || !MayRevisit(after) ||
+    // The lines of the last page, built before and placed where they stood, read as the block after last read them:
+    // its pass would break its first page where it did.
+    const bool tailAsItStood = TakesShortcuts() && mMoves == movesAtStart &&
+                               pass.end <= LastPageStart(pass.document, pass.block);
+    if (tailAsItStood || pass.block->end >= pass.document->textSize || !MayRevisit(after) ||
         !OBBreakWindow::PageStartsNear(pass.document, after, OBBreakWindow::End::First) ||
         !PaginateBeside(pass.document, after))
         return;
@@ -583,8 +605,9 @@ void OBSPTextPagination::ForceLockedBreakAt(const Pass& pass, std::int32_t bound
         pass.changed->start = pass.block->start;
 }
 
-void OBSPTextPagination::LowerChangedStart(const Pass& pass, std::int32_t position) const
+void OBSPTextPagination::LowerChangedStart(const Pass& pass, std::int32_t position)
 {
+    ++mMoves;
     if (pass.changed && position < pass.changed->start)
         pass.changed->start = position;
 }
@@ -617,8 +640,10 @@ bool OBSPTextPagination::TakesShortcuts() const
 
 bool OBSPTextPagination::PlacesAsRead() const
 {
-    // Only the block's own pass reads on after a break; a pass nested in it or beside it places at once.
-    return TakesShortcuts() && mPassDepth == 1 && !mRevisiting;
+    // The block's own pass reads on after a break, and so does the pass of the block beside it that it revisits: a
+    // block revisited whole would otherwise place all its later lines again at each of its breaks. A pass nested in
+    // either places at once.
+    return TakesShortcuts() && mPassDepth == (mRevisiting ? 2 : 1);
 }
 
 bool OBSPTextPagination::InBlock(const Pass& pass, std::int32_t position) const

@@ -65,8 +65,9 @@ private:
     void RevisitBlockBefore(const Pass& pass, const ReadAhead& readBefore);
     // The block before's last pass read this block as it stands, and nothing moved that block since.
     bool ReadAsItStands(const Pass& pass, const ReadAhead& readBefore);
-    // The block after broke its first page reading this block's last lines: its pass runs again.
-    void RevisitBlockAfter(const Pass& pass);
+    // The block after broke its first page reading this block's last lines: its pass runs again, unless those lines
+    // stand as they stood, unchanged and unmoved since the pass began with the count of moves given.
+    void RevisitBlockAfter(const Pass& pass, std::uint64_t movesAtStart);
     // A block beside, laid out and shown, may be paginated again for this one unless this one is itself such.
     bool MayRevisit(const txeTextBlock* block) const;
     // Runs the block's own pass again, looking no further; whether its last line moved.
@@ -95,7 +96,8 @@ private:
     void RebuildWithoutSplits(const Pass& pass);
     // With pagination off, below the block before's last line; its breaks are its own pass's to make.
     void PlaceAgain(txeDocument* document, txeTextBlock* block);
-    void LowerChangedStart(const Pass& pass, std::int32_t position) const;
+    // Counts a move of the lines from the position on, whether or not the pass has a changed range to lower.
+    void LowerChangedStart(const Pass& pass, std::int32_t position);
     void NoteRepaginatedFrom(std::int32_t position);
     bool InBlock(const Pass& pass, std::int32_t position) const;
     // A forced break's later lines are placed as the pass reads them rather than all at once.
@@ -114,6 +116,8 @@ private:
     // Block passes under way, one inside another.
     int mPassDepth = 0;
     OBPendingPlacement mPending;
+    // Lines moved by the passes so far, counted; a pass compares the count with the one it began with.
+    std::uint64_t mMoves = 0;
     ReadAhead mReadAhead;
     OBBreakWindow mWindow;
 };

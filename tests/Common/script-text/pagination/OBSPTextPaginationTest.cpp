@@ -424,7 +424,8 @@ TEST_F(OBSPTextBlockIndependenceTest, PagesStartWhereverTheEngineBlocksFall)
 }
 
 // A block's pass runs the block before's pass again only when what that pass read of the block changed, builds a
-// split line onto its page, and places the lines after a forced break as it reads them. Pages start as when it
+// split line onto its page, and places the lines after a forced break as it reads them, as does the pass of a block
+// beside it run again. Pages start as when it
 // takes the long way, on small blocks whose starts fall near every page break or on one block of many pages,
 // whatever the history.
 struct ShortcutCase {
@@ -478,6 +479,11 @@ protected:
         steps.push_back(Step());
         for (const std::size_t paragraph : {starts.size() / 3, starts.size() / 2, starts.size() - 2}) {
             Text().InsertText("abc. abcd abcd abcd\r", OBRangeSpec(starts[paragraph]), false, false);
+            steps.push_back(Step());
+        }
+        // A character typed into a line, the pass then revisiting the blocks beside the one typed in.
+        for (const std::size_t paragraph : {starts.size() / 4, starts.size() * 5 / 6}) {
+            Text().InsertText("x", OBRangeSpec(starts[paragraph] + 3), false, false);
             steps.push_back(Step());
         }
         Text().LayOutAgain();
