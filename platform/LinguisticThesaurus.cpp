@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <fstream>
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,22 @@ std::string LowerCase(std::string word)
     std::transform(word.begin(), word.end(), word.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return word;
+}
+
+// The thesaurus marks a word of another kind than a synonym after it: "content (related term)".
+std::pair<OBThesaurusMeaning::Kind, std::string> KindOf(const std::string& entry)
+{
+    static const std::pair<const char*, OBThesaurusMeaning::Kind> kMarks[] = {
+        {" (generic term)", OBThesaurusMeaning::kGenericTerm},
+        {" (similar term)", OBThesaurusMeaning::kSimilarTerm},
+        {" (related term)", OBThesaurusMeaning::kRelatedTerm},
+        {" (antonym)", OBThesaurusMeaning::kAntonym}};
+    for (const auto& [mark, kind] : kMarks) {
+        const std::string_view suffix(mark);
+        if (entry.size() > suffix.size() && entry.ends_with(suffix))
+            return {kind, entry.substr(0, entry.size() - suffix.size())};
+    }
+    return {OBThesaurusMeaning::kSynonym, entry};
 }
 
 } // namespace
@@ -73,10 +91,19 @@ std::vector<OBThesaurusMeaning> LinguisticThesaurus::LookupExactly(const std::st
 OBThesaurusMeaning LinguisticThesaurus::Meaning(const char* definition, const char* const* synonyms, int count) const
 {
     OBThesaurusMeaning meaning;
-    meaning.definition = Roman(definition).value_or("");
+    const std::string text = Roman(definition).value_or("");
+    // "(noun) word" names the part of speech, then repeats the meaning's first word, which its list holds; any
+    // other text defines the meaning.
+    const std::size_t close = text.find(')');
+    if (!text.empty() && text.front() == '(' && close != std::string::npos)
+        meaning.texts[1] = text.substr(1, close - 1);
+    else
+        meaning.texts[2] = text;
     for (int i = 0; i < count; ++i) {
-        if (auto synonym = Roman(synonyms[i]))
-            meaning.synonyms.push_back(std::move(*synonym));
+        if (auto synonym = Roman(synonyms[i])) {
+            const auto [kind, word] = KindOf(*synonym);
+            meaning.Add(kind, word);
+        }
     }
     return meaning;
 }

@@ -1,4 +1,5 @@
-// The linguistic library's thesaurus over MyThes: the meanings of a word and their synonyms.
+// The linguistic library's thesaurus over MyThes: the meanings of a word, each with its part of speech or
+// definition and its synonyms, generic, similar and related terms and antonyms.
 #pragma once
 
 #include "Core/Common/text-services/OBEngineText.h"

@@ -2,6 +2,8 @@
 
 #include "platform/PluginFolder.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QObject>
 #include <QPrintDialog>
 #include <QWidget>
@@ -30,16 +32,43 @@ QString CurrentException()
 
 } // namespace
 
+// Tells a panel that its view is about to show, each time it does.
+class PrintDialogPlugins::ShowWatch : public QObject {
+public:
+    explicit ShowWatch(PrintDialogPlugins& plugins) : mPlugins(plugins) {}
+    void Watch(QWidget& view, PrintDialogPanel* panel)
+    {
+        mPanelOf.insert(&view, panel);
+        view.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        PrintDialogPanel* panel = mPanelOf.value(watched);
+        if (event->type() == QEvent::Show && panel != nullptr && mPlugins.mPanels.contains(panel))
+            mPlugins.Guarded(panel, [panel] { panel->WillShow(); });
+        return false;
+    }
+
+private:
+    PrintDialogPlugins& mPlugins;
+    QHash<QObject*, PrintDialogPanel*> mPanelOf;
+};
+
 QString PrintDialogPlugins::InstalledFolder()
 {
     return PluginFolder::InstalledFolder();
 }
 
 PrintDialogPlugins::PrintDialogPlugins(const QString& folder, const QString& dialogType, PrintDialogHost& host)
+    : mShowWatch(std::make_unique<ShowWatch>(*this))
 {
     for (QObject* instance : PluginFolder::Instances(folder, OMBREL_PRINT_DIALOG_EXTENSION_IID, kPrintDialogKind))
         AskExtension(instance, dialogType, host);
 }
+
+PrintDialogPlugins::~PrintDialogPlugins() = default;
 
 void PrintDialogPlugins::AskExtension(QObject* instance, const QString& dialogType, PrintDialogHost& host)
 {
@@ -77,11 +106,21 @@ void PrintDialogPlugins::AddTabsTo(QPrintDialog& dialog)
             view->setWindowTitle(panel->Name());
             panel->RestoreValues();
         });
-        if (shown)
+        if (shown) {
+            mShowWatch->Watch(*view, panel);
             tabs.append(view);
+        }
     }
     if (!tabs.isEmpty())
         dialog.setOptionTabs(tabs);
+}
+
+bool PrintDialogPlugins::PanelsMayHide()
+{
+    bool mayHide = true;
+    for (PrintDialogPanel* panel : QList<PrintDialogPanel*>(mPanels))
+        Guarded(panel, [&] { mayHide = panel->ShouldHide() && mayHide; });
+    return mayHide;
 }
 
 void PrintDialogPlugins::SaveValues()

@@ -6,6 +6,7 @@
 #include "platform/PrintDialogExtension.h"
 
 #include <functional>
+#include <memory>
 
 class QObject;
 class QPrintDialog;
@@ -17,18 +18,27 @@ public:
 
     // Asks every plug-in of the folder for its panels of the dialog type; the host must outlive this object.
     PrintDialogPlugins(const QString& folder, const QString& dialogType, PrintDialogHost& host);
+    ~PrintDialogPlugins();
+    PrintDialogPlugins(const PrintDialogPlugins&) = delete;
+    PrintDialogPlugins& operator=(const PrintDialogPlugins&) = delete;
 
-    // Each panel's view becomes a tab of the dialog, named after the panel, and shows the job's values.
+    // Each panel's view becomes a tab of the dialog, named after the panel, and shows the job's values; the panel
+    // hears each time its view is about to show.
     void AddTabsTo(QPrintDialog& dialog);
+    // Asked as an accepted dialog closes: false when a panel wants to stay open.
+    bool PanelsMayHide();
     // After an accepted dialog: the panels write what their controls have not written yet.
     void SaveValues();
 
     const QList<PrintDialogPanel*>& Panels() const { return mPanels; }
 
 private:
+    class ShowWatch;
+
     void AskExtension(QObject* instance, const QString& dialogType, PrintDialogHost& host);
     // Runs a call into the plug-in; false, with the panel dropped, when it throws.
     bool Guarded(PrintDialogPanel* panel, const std::function<void()>& call);
 
     QList<PrintDialogPanel*> mPanels;
+    std::unique_ptr<ShowWatch> mShowWatch;
 };

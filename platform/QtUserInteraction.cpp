@@ -3,6 +3,7 @@
 #include "Core/Common/graphics/OBCursor.h"
 #include "platform/Cursors.h"
 #include "platform/MacWindows.h"
+#include "platform/PanelledPrintDialog.h"
 #include "platform/PrintDialogPlugins.h"
 #include "platform/QtCustomizeToolbarDialog.h"
 #include "platform/QtPrintDialogHost.h"
@@ -443,7 +444,7 @@ OBAnswer QtUserInteraction::AskPrint(const OBQuestion& question)
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(start.mFirstPage, start.mLastPage);
     }
-    QPrintDialog dialog(&printer);
+    PanelledPrintDialog dialog(printer);
     dialog.setWindowTitle(FromRoman(question.mTitle));
     dialog.setMinMax(start.mMinPage, start.mMaxPage);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -454,7 +455,7 @@ OBAnswer QtUserInteraction::AskPrint(const OBQuestion& question)
     dialog.setProperty(PrintDialog::kSettingsProperty, ToVariantMap(start.mSettings));
     QtPrintDialogHost host(dialog);
     PrintDialogPlugins plugins(PrintDialogPlugins::InstalledFolder(), PrintDialog::kApplicationPrintDialogType, host);
-    plugins.AddTabsTo(dialog);
+    dialog.AddTabsOf(plugins);
     if (dialog.exec() != QDialog::Accepted)
         return Answer(OBAnswer::kCancel);
     plugins.SaveValues();

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 
 #include <algorithm>
@@ -158,6 +160,8 @@ void TableControl::Connect()
         if (mClient != nullptr)
             mClient->SortChanged();
     });
+    QObject::connect(header, &QHeaderView::sectionResized,
+                     [this](int logical, int, int) { KeepMinimum(logical); });
     QObject::connect(header, &QHeaderView::sectionMoved, [this](int, int, int) {
         if (mClient != nullptr)
             mClient->ColumnMoved();
@@ -186,13 +190,36 @@ int TableControl::LogicalOf(const std::string& id) const
     return column != nullptr ? static_cast<int>(column - mColumns.data()) : -1;
 }
 
+int TableControl::TitleWidthWithArrows(const std::string& id) const
+{
+    const QHeaderView& header = *d->view->horizontalHeader();
+    QStyleOptionHeader title;
+    title.initFrom(&header);
+    title.text = FromRoman(id);
+    title.sortIndicator = QStyleOptionHeader::None;
+    const int natural = header.style()->sizeFromContents(QStyle::CT_HeaderSection, &title, QSize(), &header).width();
+    return natural + 2 * header.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+}
+
+void TableControl::KeepMinimum(int logical)
+{
+    if (logical < 0 || logical >= static_cast<int>(mMinimumWidths.size()))
+        return;
+    const int minimum = mMinimumWidths[static_cast<std::size_t>(logical)];
+    QHeaderView* header = d->view->horizontalHeader();
+    if (header->sectionSize(logical) < minimum)
+        header->resizeSection(logical, minimum);
+}
+
 void TableControl::AddColumn(const Column& column)
 {
     const int at = static_cast<int>(mColumns.size());
     d->model->BeginInsert(at);
     mColumns.push_back(column);
+    mMinimumWidths.push_back(TitleWidthWithArrows(column.id));
     d->model->EndInsert();
     d->view->horizontalHeader()->resizeSection(at, column.width);
+    KeepMinimum(at);
 }
 
 void TableControl::RemoveColumn(const std::string& id)
@@ -200,6 +227,7 @@ void TableControl::RemoveColumn(const std::string& id)
     for (int at = LogicalOf(id); at >= 0; at = LogicalOf(id)) {
         d->model->BeginRemove(at);
         mColumns.erase(mColumns.begin() + at);
+        mMinimumWidths.erase(mMinimumWidths.begin() + at);
         d->model->EndRemove();
     }
 }
@@ -208,6 +236,7 @@ void TableControl::RemoveAllColumns()
 {
     d->model->BeginReset();
     mColumns.clear();
+    mMinimumWidths.clear();
     d->model->EndReset();
 }
 
@@ -229,6 +258,12 @@ int TableControl::ColumnWidth(const std::string& id) const
 {
     const int at = LogicalOf(id);
     return at >= 0 ? d->view->horizontalHeader()->sectionSize(at) : -1;
+}
+
+int TableControl::MinimumColumnWidth(const std::string& id) const
+{
+    const int at = LogicalOf(id);
+    return at >= 0 ? mMinimumWidths[static_cast<std::size_t>(at)] : -1;
 }
 
 void TableControl::SetColumnWidth(const std::string& id, int width)

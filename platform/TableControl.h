@@ -54,6 +54,7 @@ public:
     QTableView& View() const;
 
     // --- Columns ---
+    // A column is never narrower than its title with room for the sort arrow on both sides.
     void AddColumn(const Column& column);
     void RemoveColumn(const std::string& id);
     void RemoveAllColumns();
@@ -62,6 +63,7 @@ public:
     bool HasColumn(const std::string& id) const;
     // -1 for no such column.
     int ColumnWidth(const std::string& id) const;
+    int MinimumColumnWidth(const std::string& id) const;
     void SetColumnWidth(const std::string& id, int width);
     void SetInitiallyAscending(const std::string& id, bool ascending);
     bool IsInitiallyAscending(const std::string& id) const;
@@ -99,8 +101,13 @@ private:
     void Connect();
     const Column* Find(const std::string& id) const;
     int LogicalOf(const std::string& id) const;
+    int TitleWidthWithArrows(const std::string& id) const;
+    // Widens a column the user or a caller made narrower than its minimum.
+    void KeepMinimum(int logical);
 
     std::vector<Column> mColumns;
+    // Beside mColumns, one for each.
+    std::vector<int> mMinimumWidths;
     int mRows = 0;
     TableControlClient* mClient = nullptr;
     std::unique_ptr<Private> d;

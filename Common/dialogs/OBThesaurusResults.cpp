@@ -9,13 +9,14 @@
 #include "TxeText/Common/OBTxeText.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <set>
 #include <vector>
 
 namespace {
 
-enum class ResultStyle { Plain, Heading, Number, Definition, ListLabel };
+enum class ResultStyle { Plain, Heading, Number, FirstText, ThirdText, ListLabel };
 
 constexpr int kListsLeftIndent = 40;
 constexpr int kListsFirstIndent = -25;
@@ -24,15 +25,21 @@ constexpr int kMeaningFirstIndent = -15;
 
 OBFontDesc DescOf(ResultStyle style)
 {
-    static const std::uint32_t kStyleBits[] = {0, OBFontStyle::Underline, OBFontStyle::Bold, OBFontStyle::Underline,
+    static const std::uint32_t kStyleBits[] = {0,
+                                               OBFontStyle::Underline,
+                                               OBFontStyle::Bold,
+                                               OBFontStyle::Bold | OBFontStyle::AllCaps,
+                                               OBFontStyle::Underline,
                                                OBFontStyle::Bold};
+    // The first and third texts stand out in colours of their own.
+    static const OBColor kColours[] = {OBColor(0, 0, 0),      OBColor(0, 0, 0),      OBColor(0, 0, 0),
+                                       OBColor(0, 0, 0x9999), OBColor(0, 0x6666, 0), OBColor(0, 0, 0)};
     OBFontDesc desc;
     desc.SetName("Times");
     desc.SetSize(12);
     desc.SetStyle(kStyleBits[static_cast<int>(style)]);
     desc.SetValidStyles(OBFontDesc::kAllStyles);
-    // The definition stands out in a colour of its own.
-    desc.SetTextColor(style == ResultStyle::Definition ? OBColor(0, 0x6666, 0) : OBColor(0, 0, 0));
+    desc.SetTextColor(kColours[static_cast<int>(style)]);
     return desc;
 }
 
@@ -93,6 +100,36 @@ bool IsTermEnd(char c)
     return c == ',' || c == ':' || c == '\r';
 }
 
+// The text when there is one, followed by what sets it apart.
+void AppendText(OBTxeText& text, const std::string& part, const std::string& before, const std::string& after,
+                ResultStyle style)
+{
+    if (!part.empty())
+        Append(text, before + part + after, style);
+}
+
+void AppendMeaning(OBTxeText& text, int number, const OBThesaurusMeaning& meaning)
+{
+    static constexpr std::array<std::int32_t, OBThesaurusMeaning::kListCount> kListLabels{
+        OBThesaurusResults::kSynonymsLabel, OBThesaurusResults::kAntonymsLabel, OBThesaurusResults::kRelatedLabel,
+        OBThesaurusResults::kSimilarLabel, OBThesaurusResults::kCompareLabel};
+    Indent(text, text.TextLength(), kMeaningLeftIndent, kMeaningFirstIndent);
+    Append(text, std::to_string(number) + ") ", ResultStyle::Number);
+    AppendText(text, meaning.texts[0], "", ": ", ResultStyle::FirstText);
+    AppendText(text, meaning.texts[1], "(", ") ", ResultStyle::Plain);
+    AppendText(text, meaning.texts[2], "", "\r", ResultStyle::ThirdText);
+    Indent(text, text.TextLength(), kListsLeftIndent, kListsFirstIndent);
+    for (std::size_t list = 0; list < OBThesaurusMeaning::kListCount; ++list) {
+        if (meaning.lists[list].empty())
+            continue;
+        Append(text, Numbered(kListLabels[list]) + Numbered(OBThesaurusResults::kLabelSeparator),
+               ResultStyle::ListLabel);
+        AppendList(text, meaning.lists[list]);
+        Append(text, "\r", ResultStyle::Plain);
+    }
+    Append(text, "\r", ResultStyle::Plain);
+}
+
 } // namespace
 
 void OBThesaurusResults::Build(const std::string& word, OBTxeText& text)
@@ -108,19 +145,8 @@ void OBThesaurusResults::Build(const std::string& word, OBTxeText& text)
         return;
     }
     int number = 1;
-    for (const OBThesaurusMeaning& meaning : meanings) {
-        Indent(text, text.TextLength(), kMeaningLeftIndent, kMeaningFirstIndent);
-        Append(text, std::to_string(number++) + ") ", ResultStyle::Number);
-        Append(text, meaning.definition.empty() ? std::string("\r") : meaning.definition + "\r",
-               ResultStyle::Definition);
-        if (!meaning.synonyms.empty()) {
-            Indent(text, text.TextLength(), kListsLeftIndent, kListsFirstIndent);
-            Append(text, Numbered(kSynonymsLabel) + Numbered(kLabelSeparator), ResultStyle::ListLabel);
-            AppendList(text, meaning.synonyms);
-            Append(text, "\r", ResultStyle::Plain);
-        }
-        Append(text, "\r", ResultStyle::Plain);
-    }
+    for (const OBThesaurusMeaning& meaning : meanings)
+        AppendMeaning(text, number++, meaning);
 }
 
 OBGenericRange<int> OBThesaurusResults::TermAt(const std::string& text, int caret)

@@ -1,4 +1,4 @@
-// The thesaurus's answer for a word as formatted text: each meaning numbered, with its definition and its words, or,
+// The thesaurus's answer for a word as formatted text: each meaning numbered, with its texts and its lists of words, or,
 // for a word the thesaurus lacks, the words near it. Also finds the term a click in that text points at.
 #pragma once
 
@@ -16,7 +16,12 @@ public:
     static constexpr std::int32_t kNearWordsLabel = 65013;
     static constexpr std::int32_t kNoNearWords = 65014;
     static constexpr std::int32_t kLabelSeparator = 65016;
+    // The labels of the five lists of a meaning, in the order they show.
     static constexpr std::int32_t kSynonymsLabel = 65017;
+    static constexpr std::int32_t kAntonymsLabel = 65020;
+    static constexpr std::int32_t kRelatedLabel = 65018;
+    static constexpr std::int32_t kSimilarLabel = 65019;
+    static constexpr std::int32_t kCompareLabel = 65021;
 
     // Replaces the whole text; an empty word leaves it empty.
     static void Build(const std::string& word, OBTxeText& text);

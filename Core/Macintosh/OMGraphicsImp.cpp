@@ -85,14 +85,13 @@ Drawing::TextJustification JustificationOf(int code)
     }
 }
 
-// The family to draw for a font name of a document, in the platform's own spelling.
-std::string FamilyFor(const std::string& name)
+} // namespace
+
+std::string OMGraphicsImp::FamilyFor(const std::string& name)
 {
     const OBFontMappingMgr* mapper = OBFontMappingMgr::Instance();
     return OBMacRoman::ToUTF8(mapper ? mapper->MapFont(name) : name);
 }
-
-} // namespace
 
 // Opens a drawing bracket for one operation and closes it however the operation ends.
 class OMGraphicsImp::Bracket {

@@ -8,6 +8,7 @@
 #include "platform/DrawingPort.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class OMGraphicsImp : public OBGraphicsImp {
@@ -16,6 +17,10 @@ public:
     OMGraphicsImp();
     // On this port, drawing from its present origin.
     explicit OMGraphicsImp(Drawing::Port& port);
+
+    // The family to draw for a font name of a document, in the platform's own spelling: the name itself when it is
+    // installed, else the user's substitution for it.
+    static std::string FamilyFor(const std::string& name);
     ~OMGraphicsImp() override;
 
     void DrawTintedRect(const OBGenericRect<int>& rect, const OBColor& operationColor, const OBColor& color) override;

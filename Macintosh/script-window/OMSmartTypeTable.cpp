@@ -1,6 +1,7 @@
 #include "Macintosh/script-window/OMSmartTypeTable.h"
 
 #include "Common/smart-type/OBSmartTypeWindow.h"
+#include "Core/Macintosh/OMGraphicsImp.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ constexpr Drawing::Color kSelectedRow{0xB5B5, 0xD5D5, 0xFFFF};
 
 void SetTableFont(Drawing::Port& port)
 {
-    port.SetTextFont("Geneva");
+    port.SetTextFont(OMGraphicsImp::FamilyFor("Geneva"));
     port.SetTextSize(kTableTextSize);
     port.SetTextFace(0);
 }
@@ -46,6 +47,7 @@ void OMSmartTypeTable::DrawSelf(Drawing::Port& port)
     static const std::vector<OBSmartTypeListItem> kNoRows;
     const std::vector<OBSmartTypeListItem>& items = mRows ? mRows->GetItems() : kNoRows;
     const int width = ColumnWidth();
+    const Drawing::Region whole = port.GetClip();
     for (std::size_t index = 0; index < items.size(); ++index) {
         const int top = static_cast<int>(index) / mColumns * kRowHeight;
         const int left = static_cast<int>(index) % mColumns * width;
@@ -56,8 +58,12 @@ void OMSmartTypeTable::DrawSelf(Drawing::Port& port)
             port.PaintRect({top, left, top + kRowHeight, left + width});
         }
         port.SetForeColor(Drawing::kBlack);
+        Drawing::Region cell(Drawing::Rect{top, left + kTextInset, top + kRowHeight, left + width - kTextInset});
+        cell.Intersect(whole);
+        port.SetClip(cell);
         port.MoveTo({left + kTextInset, top + (kRowHeight + font.ascent - font.descent) / 2});
         port.DrawText(items[index].GetDisplayText());
+        port.SetClip(whole);
     }
     port.SetForeColor(Drawing::Color{0x8000, 0x8000, 0x8000});
     port.FrameRect(frame);

@@ -10,6 +10,7 @@
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
+#include "Core/Common/values/OBFontDesc.h"
 #include "Macintosh/app/OMDisplayMgr.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/sheets-dialogs/OMThesaurusTxeTextPP.h"
@@ -132,6 +133,7 @@ void OMThesaurusDialog::FinishCreateSelf()
     // The results wrap at the pane's width.
     mResults->SetFrame(mResultsPane->LocalFrame());
     mResultsPane->Display(*mResults);
+    mResults->SetFontDesc(OBFontDescSize(kResultsDefaultSize), gDocumentRangeSpec, false);
     mResultsPane->SetChoiceHandler([this](const std::string& term, OMThesaurusTxeTextPP::Choice choice) {
         TermChosen(term, choice == OMThesaurusTxeTextPP::Choice::LookUp);
     });

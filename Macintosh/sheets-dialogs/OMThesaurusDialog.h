@@ -21,6 +21,8 @@ class OMThesaurusDialog : public OMDialog {
 public:
     static constexpr ClassIDT class_ID = FourCC("TheS");
     static constexpr ResIDT kViewID = 2100;
+    // The results text's size before anything is looked up.
+    static constexpr std::int32_t kResultsDefaultSize = 9;
     enum : PaneIDT { kResultsID = 3, kWordFieldID = 4, kReplaceID = 5, kLanguagesID = 10, kHistoryID = 11 };
     static constexpr MessageT kReplaceMessage = 5;
     static constexpr MessageT kLanguageMessage = 10;

@@ -1,13 +1,16 @@
 // The progress window of opening and saving a script: its text, title and steps.
 #pragma once
 
+#include "tagging/model/ListWriteProgress.h"
+
 #include <string_view>
 
-class FileProgress {
+class FileProgress : public ListWriteProgress {
 public:
-    virtual ~FileProgress() = default;
     // A maximum of 0 shows no steps.
     virtual void Show(std::string_view text, std::string_view title, int maximum) = 0;
-    virtual void Update(int steps) = 0;
+    // The bar's value stays.
+    void SetMax(int maximum) override = 0;
+    void Update(int steps) override = 0;
     virtual void Close() = 0;
 };

@@ -407,7 +407,7 @@ std::optional<std::string> OBXFileIO::WriteFile(const Document& document)
 void OBXFileIO::WriteUserDocumentData(obXMLElement& root, const Document& document)
 {
     const obXMLElement::Ref section = Section("QuendarDocumentData");
-    section->AddObject(document.ZAZCategoryList.WriteOBXML());
+    section->AddObject(document.ZAZCategoryList.WriteOBXML(mProgress));
     section->AddObject(document.ZAZElementList.WriteOBXML());
     int index = 0;
     obXMLElement::Ref userData = root.GetElementAndIndex("UserDocumentData", index);

@@ -54,7 +54,7 @@ struct StoredList {
     unsigned flag;
     void (*write)(const Document&, BinaryStream&);
     void (*read)(Document&, BinaryStream&, TagFileType);
-    obXMLElement::Ref (*writeXML)(const Document&);
+    obXMLElement::Ref (*writeXML)(const Document&, ListWriteProgress&);
     void (*readXML)(Document&, const obXMLElement&);
 };
 
@@ -65,7 +65,14 @@ constexpr StoredList Stored(std::string_view element, unsigned flag)
             [](Document& document, BinaryStream& stream, TagFileType generation) {
                 ReadBinaryList(document.*kList, stream, generation);
             },
-            [](const Document& document) { return (document.*kList).WriteXML(); },
+            [](const Document& document, ListWriteProgress& progress) {
+                const auto& list = document.*kList;
+                // Only some lists show their records on the bar.
+                if constexpr (requires { list.WriteXML(progress); })
+                    return list.WriteXML(progress);
+                else
+                    return list.WriteXML();
+            },
             [](Document& document, const obXMLElement& parent) { (document.*kList).ReadXML(parent); }};
 }
 
@@ -288,7 +295,7 @@ std::string TagFileIO::WriteXMLText(const Document& document)
     container.AddObject(std::make_shared<obXMLPInstruction>(kXMLDeclaration));
     const auto root = std::make_shared<obXMLElement>(kTagDocumentElement);
     for (const StoredList& list : kStoredLists) {
-        root->AddObject(list.writeXML(document));
+        root->AddObject(list.writeXML(document, mProgress));
         mProgress.Update(1);
     }
     container.AddObject(root);

@@ -92,9 +92,9 @@ void ElementInstanceListManager::read(BinaryStream& stream, TagFileType generati
                                                      &ElementInstance::read);
 }
 
-obXMLElement::Ref ElementInstanceListManager::WriteXML() const
+obXMLElement::Ref ElementInstanceListManager::WriteXML(ListWriteProgress& progress) const
 {
-    return TagXMLForm::WriteList(kElementInstanceListElement, mList, &ElementInstance::WriteXML);
+    return TagXMLForm::WriteList(kElementInstanceListElement, mList, &ElementInstance::WriteXML, progress);
 }
 
 void ElementInstanceListManager::ReadXML(const obXMLElement& parent)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class ListWriteProgress;
 class Document;
 
 class ElementInstanceListManager {
@@ -44,10 +45,10 @@ public:
     void write(BinaryStream& stream) const;
     // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list.
     void read(BinaryStream& stream, TagFileType generation);
-    obXMLElement::Ref WriteXML() const;
+    obXMLElement::Ref WriteXML(ListWriteProgress& progress) const;
     // The list element of the tag document's form; the screenplay document stores its instances with their
     // paragraphs.
-    obXMLElement::Ref WriteOBXML() const { return WriteXML(); }
+    obXMLElement::Ref WriteOBXML(ListWriteProgress& progress) const { return WriteXML(progress); }
     // Read parent's "ElementInstanceList"; without it or its count the contents stay.
     void ReadXML(const obXMLElement& parent);
     void ReadOBXML(const obXMLElement& parent) { ReadXML(parent); }

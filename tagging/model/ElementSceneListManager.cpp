@@ -171,9 +171,9 @@ void ElementSceneListManager::Read(BinaryStream& stream, TagFileType generation)
     Replace(TagBinaryForm::ReadList<ElementScene>(stream, generation, ElementScene::kListName, &ElementScene::Read));
 }
 
-obXMLElement::Ref ElementSceneListManager::WriteXML() const
+obXMLElement::Ref ElementSceneListManager::WriteXML(ListWriteProgress& progress) const
 {
-    return TagXMLForm::WriteList(kElementSceneListElement, mList, &ElementScene::WriteXML);
+    return TagXMLForm::WriteList(kElementSceneListElement, mList, &ElementScene::WriteXML, progress);
 }
 
 void ElementSceneListManager::ReadXML(const obXMLElement& parent)

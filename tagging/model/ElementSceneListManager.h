@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class ListWriteProgress;
 class Document;
 
 class ElementSceneListManager {
@@ -71,7 +72,7 @@ public:
     void Write(BinaryStream& stream) const;
     // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list.
     void Read(BinaryStream& stream, TagFileType generation);
-    obXMLElement::Ref WriteXML() const;
+    obXMLElement::Ref WriteXML(ListWriteProgress& progress) const;
     // Read parent's "ElementSceneList"; without it or its count the contents stay.
     void ReadXML(const obXMLElement& parent);
 

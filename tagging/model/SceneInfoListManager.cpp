@@ -13,9 +13,9 @@ void SceneInfoListManager::Read(BinaryStream& stream, TagFileType generation)
     mList = TagBinaryForm::ReadList<SceneInfo>(stream, generation, SceneInfo::kListName, &SceneInfo::Read);
 }
 
-obXMLElement::Ref SceneInfoListManager::WriteXML() const
+obXMLElement::Ref SceneInfoListManager::WriteXML(ListWriteProgress& progress) const
 {
-    return TagXMLForm::WriteList("SceneInfoList", mList, &SceneInfo::WriteXML);
+    return TagXMLForm::WriteList("SceneInfoList", mList, &SceneInfo::WriteXML, progress);
 }
 
 void SceneInfoListManager::ReadXML(const obXMLElement& parent)

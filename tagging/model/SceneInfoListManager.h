@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class ListWriteProgress;
 class Document;
 
 class SceneInfoListManager {
@@ -24,7 +25,7 @@ public:
     void Write(BinaryStream& stream) const;
     // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list.
     void Read(BinaryStream& stream, TagFileType generation);
-    obXMLElement::Ref WriteXML() const;
+    obXMLElement::Ref WriteXML(ListWriteProgress& progress) const;
     // Read parent's "SceneInfoList"; without it or its count the contents stay.
     void ReadXML(const obXMLElement& parent);
 

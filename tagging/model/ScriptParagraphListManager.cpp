@@ -180,9 +180,9 @@ void ScriptParagraphListManager::Read(BinaryStream& stream, TagFileType generati
                                                      &ScriptParagraph::Read));
 }
 
-obXMLElement::Ref ScriptParagraphListManager::WriteXML() const
+obXMLElement::Ref ScriptParagraphListManager::WriteXML(ListWriteProgress& progress) const
 {
-    return TagXMLForm::WriteList("ParagraphList", mList, &ScriptParagraph::WriteXML);
+    return TagXMLForm::WriteList("ParagraphList", mList, &ScriptParagraph::WriteXML, progress);
 }
 
 void ScriptParagraphListManager::ReadXML(const obXMLElement& parent)

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+class ListWriteProgress;
 class CurrentSelectionData;
 class Document;
 
@@ -72,7 +73,7 @@ public:
     void Write(BinaryStream& stream) const;
     // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list.
     void Read(BinaryStream& stream, TagFileType generation);
-    obXMLElement::Ref WriteXML() const;
+    obXMLElement::Ref WriteXML(ListWriteProgress& progress) const;
     // Read parent's "ParagraphList"; without it or its count the contents stay.
     void ReadXML(const obXMLElement& parent);
 

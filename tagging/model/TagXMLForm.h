@@ -3,6 +3,7 @@
 // texts in as they stand, so that no reference-like run in a name is decoded on the way out.
 #pragma once
 
+#include "tagging/model/ListWriteProgress.h"
 #include "tagging/xml/obXMLElement.h"
 
 #include <cstddef>
@@ -51,6 +52,20 @@ obXMLElement::Ref WriteList(std::string_view name, const std::vector<std::shared
     obXMLElement::Ref element = ListElement(name, list.size());
     for (const std::shared_ptr<Record>& record : list)
         element->AddObject(std::invoke(writeRecord, *record));
+    return element;
+}
+
+// The same, the progress's maximum set to the last record's position and advanced after each record.
+template <typename Record, typename WriteRecord>
+obXMLElement::Ref WriteList(std::string_view name, const std::vector<std::shared_ptr<Record>>& list,
+                            WriteRecord writeRecord, ListWriteProgress& progress)
+{
+    progress.SetMax(static_cast<int>(list.size()) - 1);
+    obXMLElement::Ref element = ListElement(name, list.size());
+    for (const std::shared_ptr<Record>& record : list) {
+        element->AddObject(std::invoke(writeRecord, *record));
+        progress.Update(1);
+    }
     return element;
 }
 

@@ -157,14 +157,14 @@ void ZAZCategoryListManager::Read(BinaryStream& stream, TagFileType generation)
     Replace(TagBinaryForm::ReadList<ZAZCategory>(stream, generation, ZAZCategory::kListName, &ZAZCategory::Read));
 }
 
-obXMLElement::Ref ZAZCategoryListManager::WriteXML() const
+obXMLElement::Ref ZAZCategoryListManager::WriteXML(ListWriteProgress& progress) const
 {
-    return TagXMLForm::WriteList(kCategoryListElement, mList, &ZAZCategory::WriteXML);
+    return TagXMLForm::WriteList(kCategoryListElement, mList, &ZAZCategory::WriteXML, progress);
 }
 
-obXMLElement::Ref ZAZCategoryListManager::WriteOBXML() const
+obXMLElement::Ref ZAZCategoryListManager::WriteOBXML(ListWriteProgress& progress) const
 {
-    return TagXMLForm::WriteList(kCategoryListElement, mList, &ZAZCategory::WriteOBXML);
+    return TagXMLForm::WriteList(kCategoryListElement, mList, &ZAZCategory::WriteOBXML, progress);
 }
 
 void ZAZCategoryListManager::ReadXML(const obXMLElement& parent)

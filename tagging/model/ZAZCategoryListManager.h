@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+class ListWriteProgress;
 class Document;
 
 class ZAZCategoryListManager {
@@ -59,8 +60,8 @@ public:
     // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list or
     // the list holds an ID the next addition cannot follow or a position past 65,535.
     void Read(BinaryStream& stream, TagFileType generation);
-    obXMLElement::Ref WriteXML() const;
-    obXMLElement::Ref WriteOBXML() const;
+    obXMLElement::Ref WriteXML(ListWriteProgress& progress) const;
+    obXMLElement::Ref WriteOBXML(ListWriteProgress& progress) const;
     // Read parent's "CategoryList"; without it or its count the contents stay. Throws as Read for a damaged ID
     // or position.
     void ReadXML(const obXMLElement& parent);

@@ -76,9 +76,13 @@ TEST(LinguisticThesaurus, LooksUpMeaningsAndFallsBackToLowerCase)
     for (const char* word : {"happy", "Happy"}) {
         const auto meanings = thesaurus->Lookup(word);
         ASSERT_FALSE(meanings.empty()) << word;
-        const bool anyGlad = std::any_of(meanings.begin(), meanings.end(),
-                                         [](const OBThesaurusMeaning& m) { return Contains(m.synonyms, "glad"); });
-        EXPECT_TRUE(anyGlad) << word;
+        const OBThesaurusMeaning& first = meanings.front();
+        EXPECT_EQ(first.texts[1], "adj") << word;
+        const auto& list = [&](OBThesaurusMeaning::Kind kind) { return first.lists[OBThesaurusMeaning::ListOf(kind)]; };
+        EXPECT_TRUE(list(OBThesaurusMeaning::kRelatedTerm).contains("glad")) << word;
+        EXPECT_TRUE(list(OBThesaurusMeaning::kSimilarTerm).contains("blissful")) << word;
+        EXPECT_TRUE(list(OBThesaurusMeaning::kAntonym).contains("unhappy")) << word;
+        EXPECT_TRUE(meanings[1].lists[OBThesaurusMeaning::ListOf(OBThesaurusMeaning::kSynonym)].contains("felicitous"));
     }
     EXPECT_TRUE(thesaurus->Lookup("qzxwv").empty());
     EXPECT_TRUE(thesaurus->Lookup("").empty());

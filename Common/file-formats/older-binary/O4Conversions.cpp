@@ -10,6 +10,7 @@
 #include "Common/file-formats/older-binary/O4MoreContinued.h"
 #include "Common/file-formats/older-binary/O4NameObject.h"
 #include "Common/file-formats/older-binary/O4NoteMarker.h"
+#include "Common/file-formats/older-binary/O4OmbrelData.h"
 #include "Common/file-formats/older-binary/O4PageLayout.h"
 #include "Common/file-formats/older-binary/O4ParDataObject.h"
 #include "Common/file-formats/older-binary/O4RevisionObject.h"
@@ -34,6 +35,7 @@ constexpr std::int32_t kDoubleSpacing = 0x20000;
 constexpr std::int32_t kTripleSpacing = 0x30000;
 constexpr std::int32_t kEndRunPosition = -555;
 constexpr std::size_t kTitlePageEntries = 3;
+constexpr std::int32_t kActualSize = 1000;
 constexpr std::int32_t kLastAlignment = static_cast<std::int32_t>(OBAlignment::ForceRight);
 
 // The reader fills its object from what the writer wrote, as it would from a file.
@@ -227,6 +229,7 @@ void ConvertNoteMarkers(OBSPText& text, const O4PackObjectArray& records)
             OBNoteMarker marker;
             marker.SetName(record.GetName());
             marker.SetMarker(static_cast<char>(record.marker & 0xFF));
+            marker.SetActive(record.active != 0);
             return marker;
         });
 }
@@ -270,6 +273,11 @@ void ConvertPageLayout(OBSPText& text, const O4PageLayout& layout)
     page.mFooterMargin = layout.L(11);
     if (const std::optional<OBDocumentLeading> leading = Leading(layout.L(14)))
         text.SetDocumentLeading(*leading);
+    OBHeaderMgr& header = page.mHeaderMgr;
+    header.SetHeaderOnFirstPage(layout.L(2) != 0);
+    header.SetHeaderVisible(layout.L(1) != 0);
+    // The file holds the number of the first page.
+    header.SetPageNumberOffset(layout.L(3) - 1);
 }
 
 void ConvertMoreContinued(OBSPText& text, const O4MoreContinued& settings)
@@ -295,7 +303,15 @@ void ConvertDocumentPref(OBSPText& text, const O4DocumentPref& preferences)
     stored.mScriptNoteMgr.SetScriptNotesHidden(p(3));
     stored.mRevisionMgr.SetShowAllMarks(p(4));
     stored.mRevisionMgr.SetRevisionMode(p(5));
+    text.SetScaleThousandths(kActualSize);
     text.SetSmartQuotes(p(9));
+    text.SetSplitsAtSentences(p(11));
+}
+
+void ConvertOmbrelData(OBSPText& text, const O4OmbrelData& colours)
+{
+    text.SetBackgroundColor(Colour(colours.second));
+    text.SetForegroundColor(Colour(colours.first));
 }
 
 void ConvertLockedPages(OBSPText& text, const O4PackObjectArray& records)

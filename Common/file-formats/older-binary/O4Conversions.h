@@ -14,6 +14,7 @@
 
 class O4DocumentPref;
 class O4MoreContinued;
+class O4OmbrelData;
 class O4PageLayout;
 class OBSPText;
 
@@ -32,6 +33,8 @@ std::optional<std::array<std::string, 3>> ConvertTitlePage(const O4PackObjectArr
 void ConvertPageLayout(OBSPText& text, const O4PageLayout& layout);
 void ConvertMoreContinued(OBSPText& text, const O4MoreContinued& settings);
 void ConvertDocumentPref(OBSPText& text, const O4DocumentPref& preferences);
+// The second colour is the text's background, the first its foreground.
+void ConvertOmbrelData(OBSPText& text, const O4OmbrelData& colours);
 void ConvertLockedPages(OBSPText& text, const O4PackObjectArray& records);
 void ConvertSmartTypeNames(OBSPText& text, const O4PackObjectArray& records);
 void ConvertNameList(OBSPText& text, const O4PackObjectArray& records);

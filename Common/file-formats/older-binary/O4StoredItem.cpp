@@ -70,13 +70,6 @@ template <class Record> Conversion Array(void (*convert)(OBSPText&, const O4Pack
                       O4StoredItem::Results&) { convert(text, *records); }};
 }
 
-// Read and checked, with nothing in the script to take them.
-template <class Record> Conversion Consumed(bool array)
-{
-    return {Make<Record>(), array, [](OBSPText&, const O4PackObject*, const O4PackObjectArray*, bool,
-                                      O4StoredItem::Results&) {}};
-}
-
 const std::map<std::int16_t, Conversion>& Conversions()
 {
     static const std::map<std::int16_t, Conversion> conversions{
@@ -99,7 +92,7 @@ const std::map<std::int16_t, Conversion>& Conversions()
         {1806, Single<O4DocumentPref>(&ConvertDocumentPref)},
         {1807, Array<O4LockedDataObject>(&ConvertLockedPages)},
         {1808, Single<O4HeaderText>(&ConvertHeaderText)},
-        {1809, Consumed<O4OmbrelData>(false)},
+        {1809, Single<O4OmbrelData>(&ConvertOmbrelData)},
         {1811, Array<O4NameObject>(&ConvertSmartTypeNames)},
         {1812, Array<O4NameObject>(&ConvertNameList)},
         {1813, Array<O4DeletionDataObject>(&ConvertDeletions)},

@@ -59,6 +59,7 @@ void OBXMLScriptNoteDefinitionsNode::ReadOne()
     const std::string marker = GetXML().GetAttribute("Marker");
     definition.SetMarker(marker.empty() ? '\0' : marker.front());
     definition.SetColor(OBXMLValues::ParseColor(GetXML().GetAttribute("Color")));
+    definition.SetActive(OBXMLValues::ParseBool(GetXML().GetAttribute("Active"), true));
     std::vector<OBNoteMarker>& definitions = mManager.GetDefinitions();
     const auto same = std::find_if(definitions.begin(), definitions.end(),
                                    [id](const OBNoteMarker& other) { return other.GetID() == id; });
@@ -76,4 +77,7 @@ void OBXMLScriptNoteDefinitionsNode::WriteOne(const OBNoteMarker& definition)
     const char marker = definition.Marker();
     GetXML().SetAttribute("Marker", marker == '\0' ? std::string() : std::string(1, marker));
     GetXML().SetAttribute("Color", OBXMLValues::FormatColor(definition.GetColor()));
+    // Only an older script's inactive definition says so, leaving every other file as it was.
+    if (!definition.IsActive())
+        GetXML().SetAttribute("Active", OBXMLValues::FormatBool(false));
 }

@@ -9,10 +9,10 @@
 
 class OBNoteMarker : public OBNameObject {
 public:
-    // No marker, ID 1, black and no name.
+    // No marker, ID 1, black, active and no name.
     OBNoteMarker() = default;
 
-    // The name, the marker (4 bytes), the ID (4 bytes) and the colour.
+    // The name, the marker (4 bytes), the ID (4 bytes) and the colour; the active flag has no place in this form.
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 
@@ -24,11 +24,15 @@ public:
     void SetID(std::int32_t id) { mID = id; }
     OBColor GetColor() const { return mColor; }
     void SetColor(const OBColor& color) { mColor = color; }
+    // Older scripts stored it; kept so that they save as they were read.
+    bool IsActive() const { return mActive; }
+    void SetActive(bool active) { mActive = active; }
 
 private:
     std::uint32_t mMarker = 0;
     std::int32_t mID = 1;
     OBColor mColor;
+    bool mActive = true;
 };
 
 // "[m] - name" for lists and menus, "[] - name" when the definition has no marker.

@@ -3,7 +3,9 @@
 #include "Common/file-formats/OBXMLDocument.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
 #include "Common/file-formats/OBXMLDocumentParts.h"
+#include "Common/file-formats/OBXMLValues.h"
 #include "Common/file-formats/older-binary/O4DeletionDataObject.h"
+#include "Common/file-formats/older-binary/O4DocumentPref.h"
 #include "Common/file-formats/older-binary/O4DualDialogObject.h"
 #include "Common/file-formats/older-binary/O4Element.h"
 #include "Common/file-formats/older-binary/O4HeaderEmbeddedRef.h"
@@ -13,6 +15,7 @@
 #include "Common/file-formats/older-binary/O4MoreContinued.h"
 #include "Common/file-formats/older-binary/O4NameObject.h"
 #include "Common/file-formats/older-binary/O4NoteMarker.h"
+#include "Common/file-formats/older-binary/O4OmbrelData.h"
 #include "Common/file-formats/older-binary/O4PageLayout.h"
 #include "Common/file-formats/older-binary/O4ParDataObject.h"
 #include "Common/file-formats/older-binary/O4RevisionObject.h"
@@ -69,6 +72,8 @@ constexpr std::int16_t kRevisions = 1802;
 constexpr std::int16_t kMoreContinued = 1805;
 constexpr std::int16_t kHeader = 1808;
 constexpr std::int16_t kDeletions = 1813;
+constexpr std::int16_t kDocumentPref = 1806;
+constexpr std::int16_t kDisplayColours = 1809;
 constexpr std::int16_t kDualDialogues = 10000;
 constexpr std::int32_t kPageNumberField = 1;
 // The one field kind whose data the engine's file keeps.
@@ -706,6 +711,56 @@ TEST_F(OBFourFileReaderTest, AReadScriptSavesAndReopensAsItWasRead)
     EXPECT_EQ(Parts(fromXML), parts) << "XML";
     EXPECT_NE(parts.find("note 1: level 1"), std::string::npos) << parts;
     EXPECT_NE(parts.find("header: THE HEADER"), std::string::npos) << parts;
+}
+
+// Settings the older generation kept beside the text must stay with the script once it is saved in its own format.
+TEST_F(OBFourFileReaderTest, OlderDisplayAndPageSettingsAreKeptThroughASave)
+{
+    O4PageLayout layout;
+    layout.SetL(1, 0);
+    layout.SetL(2, 1);
+    layout.SetL(3, 5);
+    layout.SetL(8, 72);
+    layout.SetL(9, 72);
+    O4DocumentPref preferences;
+    preferences.values[10] = 0;
+    O4OmbrelData colours;
+    colours.first = {0xFFFF, 0, 0, 0};
+    colours.second = {0, 0, 0x8000, 0};
+    O4PackObjectArray markers;
+    markers.Append(Made<O4NoteMarker>([&](O4NoteMarker& record) {
+        record.SetName("Off");
+        record.marker = 'B';
+        record.active = 0;
+    }));
+    O4TestFile file = File();
+    file.Add(kPageLayout, layout);
+    file.Add(kDocumentPref, preferences);
+    file.Add(kDisplayColours, colours);
+    file.Add(kNoteMarkers, markers);
+    const auto read = Read(file.File());
+    ASSERT_NE(read, nullptr) << mRefusal;
+
+    const auto settings = [](OBSPDocument& document) {
+        OBSPText& text = *document.GetSPText();
+        const OBHeaderMgr& header = text.HeaderMgr();
+        std::ostringstream shown;
+        shown << "header " << header.IsHeaderVisible() << "/" << header.IsHeaderOnFirstPage() << " first page "
+              << header.PageNumberOffset() + 1 << "; splits " << text.SplitsAtSentences() << "; colours "
+              << OBXMLValues::FormatColor(text.ForegroundColor()) << " on "
+              << OBXMLValues::FormatColor(text.OBTxeText::BackgroundColor()) << "; markers";
+        for (const OBNoteMarker& marker : text.Data().Data().mScriptNoteMgr.GetDefinitions())
+            shown << " " << marker.GetName() << "=" << marker.IsActive();
+        return shown.str();
+    };
+    const std::string expected =
+        "header 0/1 first page 5; splits 0; colours #FFFF00000000 on #000000008000; markers Off=0";
+    EXPECT_EQ(settings(*read), expected);
+
+    const std::string xml = OBXMLDocumentFactory::Instance().CreateFor(read->GetXMLParts())->SaveToBytes();
+    OBSPDocument fromXML(&mReadPlatform);
+    OBXMLDocumentFactory::Instance().CreateFromBytes(xml)->ReadInto(fromXML.GetXMLParts(), "Script");
+    EXPECT_EQ(settings(fromXML), expected);
 }
 
 // The writer's fixtures are kept as files, so that a change to the writer or to the records shows; the accepted ones

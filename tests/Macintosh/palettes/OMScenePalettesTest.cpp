@@ -536,6 +536,26 @@ TEST_F(OMScenePalettesViewsTest, HeaderClicksSortAndReverseAndHidingTheSortedCol
     EXPECT_EQ(Table().SceneIndexOfRow(0), 0);
 }
 
+TEST_F(OMScenePalettesViewsTest, NoColumnIsMadeOrDraggedNarrowerThanItsTitleWithRoomForTheSortArrow)
+{
+    PutCaretInScene(0);
+    Table().ToggleColumn(OBSceneDynamicTable::kLength);
+    TableControl& control = Table().GetControl();
+    QHeaderView& header = *TableView().horizontalHeader();
+    const int titleWidth = header.fontMetrics().horizontalAdvance(QString::fromStdString(OBSceneDynamicTable::kLength));
+    EXPECT_GT(control.MinimumColumnWidth(OBSceneDynamicTable::kLength), titleWidth);
+    std::vector<std::string> columns = control.ShownColumns();
+    // The last column stretches to the table's edge.
+    columns.pop_back();
+    ASSERT_FALSE(columns.empty());
+    for (const std::string& column : columns) {
+        control.SetColumnWidth(column, 2);
+        EXPECT_EQ(control.ColumnWidth(column), control.MinimumColumnWidth(column)) << column;
+        header.resizeSection(control.ColumnIndex(column), 1);
+        EXPECT_EQ(control.ColumnWidth(column), control.MinimumColumnWidth(column)) << column << ", dragged";
+    }
+}
+
 TEST_F(OMScenePalettesViewsTest, ADoubleClickOpensTheInspectorAndTheHeadersMenuShowsAtTheMouse)
 {
     PutCaretInScene(0);

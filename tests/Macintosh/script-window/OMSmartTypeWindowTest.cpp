@@ -214,3 +214,24 @@ TEST_F(OMSmartTypeWindowTest, AClickOnARowAcceptsItAndAClickBelowTheRowsDoesNoth
     EXPECT_EQ(mManager->GetState(), 0);
     EXPECT_EQ(Last(), second);
 }
+
+TEST_F(OMSmartTypeWindowTest, AnItemWiderThanItsCellStopsTwoPixelsBeforeTheCellsRightEdge)
+{
+    Lists().mSmartTypeCharacters.push_back(OBCharacter("J" + std::string(400, 'W')));
+    EmptyParagraphOf(OBElement::kCharacter);
+    SendKey(Qt::Key_J, "J");
+    auto& window = dynamic_cast<OMSmartTypeWindow&>(mManager->GetWindow());
+    ASSERT_TRUE(mManager->GetWindow().IsVisible());
+    const Drawing::Rect table = window.GetTable()->CalcPortFrameRect();
+    const QImage image = WindowShownImage(window);
+    const auto darkIn = [&](int left, int right) {
+        int dark = 0;
+        for (int v = table.top; v < table.top + 3 * OMSmartTypeTable::kRowHeight; ++v)
+            for (int h = left; h < right; ++h)
+                dark += qGray(image.pixel(h, v)) < 100 ? 1 : 0;
+        return dark;
+    };
+    // The last pixel is the table's frame.
+    EXPECT_GT(darkIn(table.right - 12, table.right - 2), 0) << "the long item reaches the inset";
+    EXPECT_EQ(darkIn(table.right - 2, table.right - 1), 0);
+}

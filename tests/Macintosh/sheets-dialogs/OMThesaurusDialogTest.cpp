@@ -108,3 +108,21 @@ TEST_F(OMThesaurusDialogTest, ReplaceInALockedScriptOnlyBeeps)
 }
 
 } // namespace
+
+TEST_F(OMThesaurusDialogTest, EachMeaningShowsItsPartOfSpeechAndItsListsUnderTheirLabelsInTheirOrder)
+{
+    ASSERT_NE(mScript, nullptr);
+    OMThesaurusDialog& dialog = Open("", 0);
+    EXPECT_EQ(dialog.GetResults().GetFontDesc(gDocumentRangeSpec).GetSize(), OMThesaurusDialog::kResultsDefaultSize)
+        << "nothing looked up yet";
+    dialog.SetWord("happy");
+    dialog.LookUp();
+    const std::string results = Results(dialog);
+    EXPECT_EQ(results.rfind("1) (adj) Antonyms: unhappy\rRelated words: cheerful, content, contented, elated, euphoric, "
+                            "felicitous, glad, joyful, joyous\rSimilar words: blessed, blissful, bright, golden, "
+                            "halcyon, laughing, prosperous, riant\r\r2) (adj) Synonyms: felicitous\rSimilar words: "
+                            "fortunate\r\r",
+                            0),
+              0U)
+        << results;
+}

@@ -1,6 +1,7 @@
 #include "tests/support/TestPaths.h"
 #include "Common/OBScriptPrintSettingKeys.h"
 #include "platform/PrintDialogExtension.h"
+#include "platform/PanelledPrintDialog.h"
 #include "platform/PrintDialogPlugins.h"
 #include "platform/QtPrintDialogHost.h"
 
@@ -8,11 +9,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPluginLoader>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -358,6 +361,48 @@ TEST_F(PrintDialogPluginsTest, APanelThatThrowsIsDroppedAndTheDialogGoesOn)
     EXPECT_TRUE(dialog.findChild<QCheckBox*>("backToFront"));
     EXPECT_EQ(QString::fromStdString(errors).count('\n'), 1) << errors;
     EXPECT_NE(errors.find("no view today"), std::string::npos) << errors;
+}
+
+TEST_F(PrintDialogPluginsTest, APanelHearsItsViewShowAndAnAcceptedDialogClosesOnlyWhenThePanelsMayHide)
+{
+    PrintDialogPlugins plugins(Folder({QString::fromStdString(TestPaths::BuildFile("tests/recordingprintdialog.so"))}), PrintDialog::kApplicationPrintDialogType, mHost);
+    ASSERT_EQ(plugins.Panels().size(), 1);
+    QPrinter printer;
+    PanelledPrintDialog dialog(printer);
+    dialog.AddTabsOf(plugins);
+    QWidget* view = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == "recording")
+            view = label;
+    ASSERT_NE(view, nullptr);
+    dialog.show();
+    // As the user opens the dialog's options and picks the panel's tab.
+    for (QWidget* widget = view; widget != &dialog; widget = widget->parentWidget()) {
+        if (auto* tabs = qobject_cast<QStackedWidget*>(widget->parentWidget()))
+            tabs->setCurrentWidget(widget);
+        widget->show();
+    }
+    EXPECT_EQ(Value("willShow").toInt(), 1);
+    view->hide();
+    view->show();
+    EXPECT_EQ(Value("willShow").toInt(), 2);
+
+    QVariantMap values = Values();
+    values.insert("mayHide", false);
+    SetValues(values);
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible()) << "the panel wants to stay";
+    EXPECT_EQ(Value("shouldHide").toInt(), 1);
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible()) << "cancel always closes";
+    EXPECT_EQ(Value("shouldHide").toInt(), 1);
+
+    dialog.show();
+    values = Values();
+    values.insert("mayHide", true);
+    SetValues(values);
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(PrintDialogPluginsTest, AnEmptyFolderOffersNothing)

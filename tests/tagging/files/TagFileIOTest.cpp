@@ -9,6 +9,7 @@
 #include "platform/rbframework/FolderItem.h"
 #include "tagging/files/TagFileIO.h"
 #include "tagging/model/Document.h"
+#include "tests/tagging/model/CountedListProgress.h"
 #include "tagging/model/TagFormatException.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,11 @@ template <typename List>
 void AddForms(std::vector<std::string>& forms, const List& list)
 {
     forms.push_back(BinaryOf(list));
-    forms.push_back(list.WriteXML()->GetXMLString());
+    RecordingProgress progress;
+    if constexpr (requires { list.WriteXML(progress); })
+        forms.push_back(list.WriteXML(progress)->GetXMLString());
+    else
+        forms.push_back(list.WriteXML()->GetXMLString());
 }
 
 std::vector<std::string> Forms(const Document& document)
@@ -166,8 +171,17 @@ TEST_F(TagFileIOTest, EveryListRoundTripsInBothFormsFieldByField)
     const FolderItem xml = Missing("Pilot.xml");
     ASSERT_TRUE(io.Save(binary, document));
     document.SetDirty(true);
+    progress.calls.clear();
     ASSERT_TRUE(io.SaveXML(xml, document));
     EXPECT_FALSE(document.FileDirty());
+    // The category, paragraph, instance, element-scene and scene lists show each record; every list a step.
+    const std::vector<std::string> creating{
+        "show Creating XML||7", "max 1",    "update 1", "update 1", "update 1", "update 1", "update 1",
+        "max 1",                "update 1", "update 1", "update 1", "max 1",    "update 1", "update 1",
+        "update 1",             "max 1",    "update 1", "update 1", "update 1", "max 0",    "update 1",
+        "update 1",             "close"};
+    ASSERT_GE(progress.calls.size(), creating.size());
+    EXPECT_EQ(std::vector<std::string>(progress.calls.begin(), progress.calls.begin() + creating.size()), creating);
     EXPECT_EQ(Forms(document), before) << "a save changed what it saved";
     EXPECT_NE(Bytes(xml).find("Props \xC3\xA9"), std::string::npos) << "the XML form is UTF-8";
 

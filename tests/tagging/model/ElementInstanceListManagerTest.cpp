@@ -1,6 +1,7 @@
 #include "tests/tagging/model/TagModelTestSupport.h"
 
 #include "tagging/model/ElementInstanceListManager.h"
+#include "tests/tagging/model/CountedListProgress.h"
 #include "tagging/model/TagFormatException.h"
 
 #include <gtest/gtest.h>
@@ -151,13 +152,14 @@ TEST(ElementInstanceListManager, TheScreenplayFormPutsTheStartFirstAsOffset)
 TEST(ElementInstanceListManager, TheListRoundTripsInItsXMLFormAsFarAsItsCountAndChildrenGo)
 {
     const ElementInstanceListManager tagged = Tagged();
-    const obXMLElement::Ref written = tagged.WriteXML();
+    CountedListProgress progress;
+    const obXMLElement::Ref written = tagged.WriteXML(progress);
     EXPECT_EQ(written->GetName(), "ElementInstanceList");
     EXPECT_EQ(written->GetAttribute("count")->GetValue(), "4");
     ElementInstanceListManager list(nullptr);
     list.ReadXML(*Saved(written));
     EXPECT_EQ(AllFields(list.List()), AllFields(tagged.List()));
-    list.ReadOBXML(*Saved(tagged.WriteOBXML()));
+    list.ReadOBXML(*Saved(tagged.WriteOBXML(progress)));
     EXPECT_EQ(AllFields(list.List()), AllFields(tagged.List()));
 
     const std::string three = "<ElementInstance ElementID=\"1\"/><ElementInstance ElementID=\"2\"/>"

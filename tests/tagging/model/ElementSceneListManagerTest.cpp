@@ -1,6 +1,7 @@
 #include "tests/tagging/model/TagModelTestSupport.h"
 
 #include "tagging/model/Document.h"
+#include "tests/tagging/model/CountedListProgress.h"
 #include "tagging/model/TagFormatException.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +112,11 @@ TEST(ElementSceneListManager, TheBinaryRecordIsElementSceneCategoryAndOlderFiles
 TEST(ElementSceneListManager, TheXMLFormRoundTripsAndIsReadAsFarAsItsCountAndChildrenGo)
 {
     const Breakdown breakdown;
-    const obXMLElement::Ref written = breakdown.document.ElementSceneList.WriteXML();
+    CountedListProgress progress;
+    const obXMLElement::Ref written = breakdown.document.ElementSceneList.WriteXML(progress);
+    const int last = static_cast<int>(breakdown.document.ElementSceneList.List().size()) - 1;
+    EXPECT_EQ(progress.max, last);
+    EXPECT_EQ(progress.updates, last + 1);
     EXPECT_EQ(written->GetElement(1)->GetXMLString(),
               "<ElementScene ElementID=\"5\" SceneID=\"12\" CategoryID=\"3\"/>");
     ElementSceneListManager list(nullptr);

@@ -1,6 +1,7 @@
 #include "tests/tagging/model/TagModelTestSupport.h"
 
 #include "tagging/model/SceneInfoListManager.h"
+#include "tests/tagging/model/CountedListProgress.h"
 #include "tagging/model/ScriptElementListManager.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,10 @@ TEST(SceneInfoListManager, ThreeRecordsRoundTripInBothFormsAndAMissingListChange
     EXPECT_EQ(written.Bytes(), three.Bytes());
 
     SceneInfoListManager fromXML(nullptr);
-    fromXML.ReadXML(*Saved(list.WriteXML()));
+    CountedListProgress progress;
+    fromXML.ReadXML(*Saved(list.WriteXML(progress)));
+    EXPECT_EQ(progress.max, 2);
+    EXPECT_EQ(progress.updates, 3);
     EXPECT_EQ(SceneInfoFields(fromXML), expected);
     fromXML.ReadXML(*Parsed("<D><SceneInfoList count=\"2\"><SceneInfo SceneID=\"3\"/></SceneInfoList></D>"));
     EXPECT_EQ(SceneInfoFields(fromXML), std::vector<std::string>{"3/0/0/0/"});

@@ -1,6 +1,7 @@
 #include "tests/tagging/model/TagModelTestSupport.h"
 
 #include "tagging/model/Document.h"
+#include "tests/tagging/model/CountedListProgress.h"
 #include "tagging/model/TagFormatException.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,8 @@ TEST(ScriptParagraphListManager, BothFormsRoundTripEveryStoredFieldAndTheXMLIDIs
     list.List()[0]->SetMargins(108, 72);
     list.List()[0]->SetTopExtra(22);
     AddParagraphs(list, {3, 4});
-    const obXMLElement::Ref written = list.WriteXML();
+    CountedListProgress progress;
+    const obXMLElement::Ref written = list.WriteXML(progress);
     EXPECT_EQ(written->GetElement(1)->GetAttribute("ID")->GetValue(), "7");
     EXPECT_EQ(written->GetElement(1)->GetAttribute("ParagraphID")->GetValue(), "9");
 

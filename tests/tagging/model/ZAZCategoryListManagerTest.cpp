@@ -1,6 +1,7 @@
 #include "tests/tagging/model/TagModelTestSupport.h"
 
 #include "tagging/model/TagFormatException.h"
+#include "tests/tagging/model/CountedListProgress.h"
 #include "tagging/model/ZAZCategoryListManager.h"
 
 #include <gtest/gtest.h>
@@ -245,7 +246,10 @@ TEST(ZAZCategoryListManager, BothXMLFormsHoldACountAndEveryCategoryInOrder)
     ZAZCategoryListManager defaults = Defaults();
     defaults.List()[0]->SetText("Caf\x8E \"cast\" & <crew>");
     defaults.MoveARow(7, 2);
-    const obXMLElement::Ref written = defaults.WriteXML();
+    CountedListProgress progress;
+    const obXMLElement::Ref written = defaults.WriteXML(progress);
+    EXPECT_EQ(progress.max, 20) << "the last category's position";
+    EXPECT_EQ(progress.updates, 21) << "a step a category";
     EXPECT_EQ(written->GetName(), "CategoryList");
     EXPECT_EQ(written->GetAttribute("count")->GetValue(), "21");
     EXPECT_EQ(written->ElementCount("Category"), 21);
@@ -254,7 +258,7 @@ TEST(ZAZCategoryListManager, BothXMLFormsHoldACountAndEveryCategoryInOrder)
     fromTagDocument.ReadXML(*Saved(written));
     ExpectSameList(fromTagDocument, defaults);
     ZAZCategoryListManager fromScript(nullptr);
-    fromScript.ReadOBXML(*Saved(defaults.WriteOBXML()));
+    fromScript.ReadOBXML(*Saved(defaults.WriteOBXML(progress)));
     ExpectSameList(fromScript, defaults);
     EXPECT_EQ(fromScript.GetLastID(), 20);
 }

@@ -129,6 +129,21 @@ TEST_F(OBScriptNoteWindowTest, ANotesParagraphsAreLaidOutWithoutTheIndentsTheyCa
     EXPECT_EQ(shown.GetParagraphDesc(gDocumentRangeSpec).GetLeftIndent(), 200) << "the stored format is kept";
 }
 
+TEST_F(OBScriptNoteWindowTest, TheCaretInAnEmptyParagraphStandsWhereTheNotesTextStarts)
+{
+    PlainNoteWindows windows;
+    OBScriptNote note(1, '!');
+    note.Text()->InsertString("Indented\r", gSelectionRangeSpec);
+    note.Text()->SetParagraphDesc(OBParagraphDescLeftIndent(200), gDocumentRangeSpec);
+    InsertBetween(note);
+    Notes().OpenNoteWindow(Text(), 1);
+    OBTxeText& shown = Window()->GetText();
+    const int textStart = shown.RangeBounds({0, 1}).Left();
+    EXPECT_NEAR(shown.CaretRect(shown.TextLength()).Left(), textStart, 2) << "after the last return";
+    shown.InsertString("\r", OBRangeSpec(shown.TextLength()));
+    EXPECT_NEAR(shown.CaretRect(shown.TextLength() - 1).Left(), textStart, 2) << "between two returns";
+}
+
 TEST_F(OBScriptNoteWindowTest, ClosingStoresTheEditedTextAndTheFrameIntoTheScript)
 {
     PlainNoteWindows windows;

@@ -1,0 +1,18 @@
+// The print dialog with its plug-ins' panels as tabs: an accepted dialog closes only when every panel may hide.
+#pragma once
+
+#include <QPrintDialog>
+
+class PrintDialogPlugins;
+
+class PanelledPrintDialog : public QPrintDialog {
+public:
+    explicit PanelledPrintDialog(QPrinter& printer) : QPrintDialog(&printer) {}
+
+    // The panels become the dialog's tabs; the plug-ins must outlive the dialog.
+    void AddTabsOf(PrintDialogPlugins& plugins);
+    void done(int result) override;
+
+private:
+    PrintDialogPlugins* mPlugins = nullptr;
+};
