@@ -8,7 +8,8 @@
 inline CFBundleRef TestLayoutBundle()
 {
     static const CFBundleRef bundle = [] {
-        const CFStringRef path = CFStringCreateWithCString(nullptr, (TestPaths::DataFolder() + "/layouts").c_str(), kCFStringEncodingMacRoman);
+        const CFStringRef path = CFStringCreateWithCString(
+            nullptr, (TestPaths::DataFolder() + "/layouts").c_str(), kCFStringEncodingMacRoman);
         const CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, path, kCFURLPOSIXPathStyle, true);
         const CFBundleRef made = CFBundleCreate(nullptr, url);
         CFRelease(url);

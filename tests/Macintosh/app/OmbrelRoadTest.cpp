@@ -119,7 +119,8 @@ void ExpectTypedScript(const std::string& saved)
 std::string GeneratedScriptXML()
 {
     std::string xml = "<Ombrel Version=\"1\" DocumentType=\"Script\" Template=\"No\"><Content>";
-    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv((TestPaths::DataFolder() + "/scripts/synth120.tsv").c_str()))
+    for (const ScriptTsvParagraph& paragraph :
+        ReadScriptTsv((TestPaths::DataFolder() + "/scripts/synth120.tsv").c_str()))
         xml += "<Paragraph Type=\"" + paragraph.element + "\"><Text>" +
                QString::fromStdString(paragraph.text).toHtmlEscaped().toStdString() + "</Text></Paragraph>";
     return xml + "</Content></Ombrel>";
@@ -434,8 +435,8 @@ TEST_F(OmbrelRoadTest, DamagedFilesOnTheCommandLineAreRefusedWithAnAlertEachAndT
 // so once, naming the file and the setting.
 TEST_F(OmbrelRoadTest, ADamagedSettingStartsOnItsDefaultWithOneWarning)
 {
-    const std::string settings = mTemporary.Write(
-        "config/ombrel/preferences", TemporaryFolder::Read(TestPaths::DataFolder() + "/hostile/DamagedValue.preferences"));
+    const std::string settings = mTemporary.Write("config/ombrel/preferences",
+        TemporaryFolder::Read(TestPaths::DataFolder() + "/hostile/DamagedValue.preferences"));
     const std::string steps = "modal\n"
                               "shot 1-warned\n"
                               "key Return\n"

@@ -99,8 +99,8 @@ void ExpectLinksSound(const std::string& name, const Document& advice, const Doc
                 EXPECT_TRUE(IsPlainFileName(link->GetFilename())) << where;
                 // Mode 4's links open PDF files of the advice's own folder, the others the sample scripts.
                 const std::string folder = name == "wgaorv.xml" ? "Data/" : "Documents/";
-                EXPECT_TRUE(std::filesystem::is_regular_file(TestPaths::DataFolder() + "/../../resources/Orvalis/" + folder +
-                                                             link->GetFilename()))
+                EXPECT_TRUE(std::filesystem::is_regular_file(
+                    TestPaths::DataFolder() + "/../../resources/Orvalis/" + folder + link->GetFilename()))
                     << where;
             } else {
                 EXPECT_TRUE(link->GetType() >= advice::kFirstTextStyle && link->GetType() <= advice::kLastTextStyle)
@@ -119,8 +119,8 @@ TEST(ShippedAdviceTest, TheFilesAreWrittenFromTheirSource)
     for (const auto& [advice, glossary] : kModeFiles) {
         for (const std::string& name : {advice, glossary}) {
             const std::string stem = name.substr(0, name.size() - 4);
-            const std::string written =
-                AdviceSource::Write(Contents(TestPaths::DataFolder() + "/../../scripts/advice/" + stem + ".txt"), "1.0");
+            const std::string written = AdviceSource::Write(
+                Contents(TestPaths::DataFolder() + "/../../scripts/advice/" + stem + ".txt"), "1.0");
             const FolderItem shipped = obXMLFileClass::DataFolder().Child(name);
             if (writing)
                 shipped.Write(written);

@@ -29,6 +29,12 @@ namespace {
 
 namespace Keys = OBScriptPrintSettingKeys;
 
+// A plug-in this build makes, by its place in the build tree.
+QString BuiltPlugin(std::string_view relative)
+{
+    return QString::fromStdString(TestPaths::BuildFile(relative));
+}
+
 QString Key(const char* key)
 {
     return QLatin1String(key);
@@ -75,7 +81,7 @@ protected:
 
     QObject mDialog;
     QtPrintDialogHost mHost{mDialog};
-    QPluginLoader mLoader{QString::fromStdString(TestPaths::BuildFile("plugins/printpane.so"))};
+    QPluginLoader mLoader{BuiltPlugin("plugins/printpane.so")};
     QWidget* mView = nullptr;
 };
 
@@ -308,7 +314,7 @@ protected:
 
 TEST_F(PrintDialogPluginsTest, TheFoldersPaneBecomesTheDialogsOmbrelTab)
 {
-    const QString folder = Folder({QString::fromStdString(TestPaths::BuildFile("plugins/printpane.so"))});
+    const QString folder = Folder({BuiltPlugin("plugins/printpane.so")});
     PrintDialogPlugins plugins(folder, PrintDialog::kApplicationPrintDialogType, mHost);
     ASSERT_EQ(plugins.Panels().size(), 1);
     QPrinter printer;
@@ -333,7 +339,7 @@ TEST_F(PrintDialogPluginsTest, LibrariesThatAreNoPrintDialogPluginsAreSkippedWit
     broken.write("not a library");
     broken.close();
     const QString other = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqoffscreen.so";
-    const QString folder = Folder({other, QString::fromStdString(TestPaths::BuildFile("plugins/printpane.so"))});
+    const QString folder = Folder({other, BuiltPlugin("plugins/printpane.so")});
 
     testing::internal::CaptureStderr();
     const PrintDialogPlugins plugins(folder, PrintDialog::kApplicationPrintDialogType, mHost);
@@ -346,7 +352,7 @@ TEST_F(PrintDialogPluginsTest, LibrariesThatAreNoPrintDialogPluginsAreSkippedWit
 
 TEST_F(PrintDialogPluginsTest, APanelThatThrowsIsDroppedAndTheDialogGoesOn)
 {
-    const QString folder = Folder({QString::fromStdString(TestPaths::BuildFile("tests/throwingprintdialog.so")), QString::fromStdString(TestPaths::BuildFile("plugins/printpane.so"))});
+    const QString folder = Folder({BuiltPlugin("tests/throwingprintdialog.so"), BuiltPlugin("plugins/printpane.so")});
     PrintDialogPlugins plugins(folder, PrintDialog::kApplicationPrintDialogType, mHost);
     ASSERT_EQ(plugins.Panels().size(), 2);
     QPrinter printer;
@@ -365,7 +371,8 @@ TEST_F(PrintDialogPluginsTest, APanelThatThrowsIsDroppedAndTheDialogGoesOn)
 
 TEST_F(PrintDialogPluginsTest, APanelHearsItsViewShowAndAnAcceptedDialogClosesOnlyWhenThePanelsMayHide)
 {
-    PrintDialogPlugins plugins(Folder({QString::fromStdString(TestPaths::BuildFile("tests/recordingprintdialog.so"))}), PrintDialog::kApplicationPrintDialogType, mHost);
+    PrintDialogPlugins plugins(Folder({BuiltPlugin("tests/recordingprintdialog.so")}),
+                               PrintDialog::kApplicationPrintDialogType, mHost);
     ASSERT_EQ(plugins.Panels().size(), 1);
     QPrinter printer;
     PanelledPrintDialog dialog(printer);

@@ -296,7 +296,8 @@ TEST_F(SpellpaneTest, AfterAnInstallTheWordProcessorOffersTheLanguageBesideTheIn
     mWizard->next();
     Install();
 
-    const fs::path installation = fs::path(TestPaths::DataFolder()).parent_path().parent_path() / "resources" / "spelling";
+    const fs::path installation
+        = fs::path(TestPaths::DataFolder()).parent_path().parent_path() / "resources" / "spelling";
     OBProxSpellCheckEngine engine(std::make_unique<NullSpellingHost>(),
                                   OBSpellingDataFolder(installation, mFixture.UserFolder()),
                                   mFixture.UserFolder().parent_path());
@@ -308,7 +309,8 @@ TEST(SpellpanePlugin, TheSetupFindsThePaneInItsPluginsFolder)
 {
     // The print dialog's plug-in shares the folder, and is passed over without a word.
     testing::internal::CaptureStderr();
-    const QList<InstallerPane*> panes = InstallerWizard::PanesOfFolder(QFileInfo(QString::fromStdString(TestPaths::BuildFile("plugins/spellpane.so"))).path());
+    const QList<InstallerPane*> panes = InstallerWizard::PanesOfFolder(
+        QFileInfo(QString::fromStdString(TestPaths::BuildFile("plugins/spellpane.so"))).path());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(panes.size(), 1);
     EXPECT_EQ(panes.front()->Title(), QStringLiteral("Spelling Language"));
