@@ -264,7 +264,7 @@ TEST_F(QuendarRoadTest, ACutScriptIsOneAlertAndASecondStartHandsItsScriptToTheFi
         ::usleep(20000);
     ASSERT_TRUE(std::filesystem::exists(ready)) << TemporaryFolder::Read(first.errors);
     const OmbrelProcess second = OmbrelProcess::StartProgram(
-        TestPaths::BuildFile("bin/quendar"), { "Breakdown.obx" }, Folders(), mOutput + "second");
+        TestPaths::BuildFile("bin/quendar"), {"Breakdown.obx"}, Folders(), mOutput + "second");
     EXPECT_EQ(second.ExitStatus(), 0) << TemporaryFolder::Read(second.errors);
     EXPECT_EQ(first.ExitStatus(), 0) << TemporaryFolder::Read(first.errors);
 

@@ -296,8 +296,8 @@ TEST_F(SpellpaneTest, AfterAnInstallTheWordProcessorOffersTheLanguageBesideTheIn
     mWizard->next();
     Install();
 
-    const fs::path installation
-        = fs::path(TestPaths::DataFolder()).parent_path().parent_path() / "resources" / "spelling";
+    const fs::path installation =
+        fs::path(TestPaths::DataFolder()).parent_path().parent_path() / "resources" / "spelling";
     OBProxSpellCheckEngine engine(std::make_unique<NullSpellingHost>(),
                                   OBSpellingDataFolder(installation, mFixture.UserFolder()),
                                   mFixture.UserFolder().parent_path());
