@@ -1,5 +1,6 @@
-// Opening the 120-, 600- and 1,200-page scripts from the earliest binary generation and laying it out whole, beside the binary open
-// of bench_xml_document. The older file is written by the tests' writer from the script read from its XML form.
+// Opening the 120-, 600- and 1,200-page scripts from the earliest binary generation and laying each out whole, beside
+// the binary open of bench_xml_document. The older file is written by the tests' writer from the script read from its
+// XML form.
 #include "fuzz/FuzzTxeEngine.h"
 
 #include "bench/BenchScriptDocument.h"

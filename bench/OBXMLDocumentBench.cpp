@@ -1,20 +1,23 @@
-// Opening the 120-, 600- and 1,200-page scripts from the XML format and from the binary form as the program opens a script
-// file: into a script document, with its own elements and page frame, measured with the program's fonts. Each is
-// timed up to the layout of the first two pages, which is what the first window shows, and up to the layout of the
-// whole text, as Ctrl+End, printing or a PDF asks it. Then the saves to bytes in each form, and the resident memory
-// of the process with the script open. Reading the file and parsing it alone give the rate the opens are set against.
+// Opening the 120-, 600- and 1,200-page scripts from the XML format and from the binary form as the program opens a
+// script file: into a script document, with its own elements and page frame, measured with the program's fonts. Each
+// is timed up to the layout of the first two pages, which is what the first window shows, and up to the layout of the
+// whole text, as Ctrl+End, printing or a PDF asks it. Then the saves to bytes in each form, the binary save to a file,
+// and the resident memory of the process with the script open. Reading the file and parsing it alone give the rate
+// the opens are set against.
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchResidentMemory.h"
 #include "bench/BenchScriptDocument.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "TxeText/Common/OBIdlePagination.h"
 #include "TxeText/Common/OBTxePages.h"
+#include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/FakePlatformDocument.h"
 
 #include <benchmark/benchmark.h>
@@ -211,5 +214,18 @@ void SaveScriptBinary(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(saved);
 }
 BENCHMARK(SaveScriptBinary)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
+
+// The binary save as the program makes it: into a file beside the target, checked that it reads back and saves the
+// same, then put in the target's place.
+void SaveScriptBinaryFile(benchmark::State& state)
+{
+    const StProgramEngine engine;
+    ScriptDocument open(ScriptBytes(state));
+    const TemporaryFolder folder;
+    const OBFile file{OBFileSpec(folder.Path() + "script.obr")};
+    for (auto _ : state)
+        open.document.SaveToFile(file);
+}
+BENCHMARK(SaveScriptBinaryFile)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -97,7 +97,9 @@ void OBSPDocument::RequireStableSave(OBIDataStream& saved)
     const StSilentStreamProgress silent;
     const OBMemObject once = SavedAgain(saved);
     const OBMemObject twice = SavedAgain(once);
-    if (once.GetSize() != twice.GetSize() || !std::equal(once.GetData(), once.GetData() + once.GetSize(), twice.GetData()))
+    const bool same = once.GetSize() == twice.GetSize() &&
+                      std::equal(once.GetData(), once.GetData() + once.GetSize(), twice.GetData());
+    if (!same)
         OBThrowCorruptedFile();
 }
 
