@@ -1,5 +1,6 @@
-// Opening the 600-page script from the earliest binary generation and laying it out whole, beside the binary open
-// of bench_xml_document. The older file is written by the tests' writer from the script read from its XML form.
+// Opening the 120-, 600- and 1,200-page scripts from the earliest binary generation and laying each out whole, beside
+// the binary open of bench_xml_document. The older file is written by the tests' writer from the script read from its
+// XML form.
 #include "fuzz/FuzzTxeEngine.h"
 
 #include "bench/BenchScriptDocument.h"
@@ -17,7 +18,10 @@ namespace {
 
 void OpenAndLayOutScriptOlderBinary(benchmark::State& state)
 {
-    const std::string xml = ReadBenchFile(OMBREL_SCRIPT_OBX);
+    const std::int64_t pages = state.range(0);
+    const std::string xml = ReadBenchFile(pages == 120    ? OMBREL_SCRIPT_120_OBX
+                                          : pages == 1200 ? OMBREL_SCRIPT_1200_OBX
+                                                          : OMBREL_SCRIPT_OBX);
     OmbrelFuzzWithEngine([&] {
         O4TestFile::Bytes file;
         {
@@ -33,6 +37,6 @@ void OpenAndLayOutScriptOlderBinary(benchmark::State& state)
         return true;
     });
 }
-BENCHMARK(OpenAndLayOutScriptOlderBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndLayOutScriptOlderBinary)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 } // namespace

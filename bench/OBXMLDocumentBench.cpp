@@ -1,20 +1,23 @@
-// Opening the 120- and 600-page scripts from the XML format and from the binary form as the program opens a script
-// file: into a script document, with its own elements and page frame, measured with the program's fonts. Each is
-// timed up to the layout of the first two pages, which is what the first window shows, and up to the layout of the
-// whole text, as Ctrl+End, printing or a PDF asks it. Then the saves to bytes in each form, and the resident memory
-// of the process with the script open.
+// Opening the 120-, 600- and 1,200-page scripts from the XML format and from the binary form as the program opens a
+// script file: into a script document, with its own elements and page frame, measured with the program's fonts. Each
+// is timed up to the layout of the first two pages, which is what the first window shows, and up to the layout of the
+// whole text, as Ctrl+End, printing or a PDF asks it. Then the saves to bytes in each form, the binary save to a file,
+// and the resident memory of the process with the script open. Reading the file and parsing it alone give the rate
+// the opens are set against.
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchResidentMemory.h"
 #include "bench/BenchScriptDocument.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "TxeText/Common/OBIdlePagination.h"
 #include "TxeText/Common/OBTxePages.h"
+#include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/FakePlatformDocument.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +32,8 @@ namespace {
 
 const char* ScriptPath(const benchmark::State& state)
 {
-    return state.range(0) == 120 ? OMBREL_SCRIPT_120_OBX : OMBREL_SCRIPT_OBX;
+    const std::int64_t pages = state.range(0);
+    return pages == 120 ? OMBREL_SCRIPT_120_OBX : pages == 1200 ? OMBREL_SCRIPT_1200_OBX : OMBREL_SCRIPT_OBX;
 }
 
 // The generated script of the benchmark's page count.
@@ -37,6 +41,22 @@ std::string ScriptBytes(const benchmark::State& state)
 {
     return ReadBenchFile(ScriptPath(state));
 }
+
+// The floor of an open: the file's bytes read, and then parsed into the XML document, at each length.
+void ReadScriptFile(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScriptBytes(state));
+}
+BENCHMARK(ReadScriptFile)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
+
+void ReadAndParseScriptFile(benchmark::State& state)
+{
+    const OBFileSpec file(ScriptPath(state));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OBXMLDocumentFactory::Instance().CreateFromFile(file));
+}
+BENCHMARK(ReadAndParseScriptFile)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 enum class Layout { FirstPages, Whole };
 
@@ -76,13 +96,13 @@ void OpenScriptXMLToFirstPages(benchmark::State& state)
 {
     OpenScriptXML(state, Layout::FirstPages);
 }
-BENCHMARK(OpenScriptXMLToFirstPages)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenScriptXMLToFirstPages)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 void OpenAndLayOutScriptXML(benchmark::State& state)
 {
     OpenScriptXML(state, Layout::Whole);
 }
-BENCHMARK(OpenAndLayOutScriptXML)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndLayOutScriptXML)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 // The idle steps that lay out the rest of the 600-page script after its open: a key waits at most for one of them.
 // Each iteration is one step; the script is read again once all of it is laid out.
@@ -127,7 +147,7 @@ void SaveScriptXML(benchmark::State& state)
         saved = OBXMLDocumentFactory::Instance().CreateFor(open.document.GetXMLParts())->SaveToBytes().size();
     state.counters["bytes"] = static_cast<double>(saved);
 }
-BENCHMARK(SaveScriptXML)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveScriptXML)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 // The whole process after the script is open and laid out, and what opening it added; run alone, as the figure of
 // the whole process holds what the benchmarks before it left resident.
@@ -144,7 +164,8 @@ void ResidentMemoryAfterOpeningScriptXML(benchmark::State& state)
         state.counters["added_MB"] = (after - before) / 1024;
     }
 }
-BENCHMARK(ResidentMemoryAfterOpeningScriptXML)->Arg(120)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResidentMemoryAfterOpeningScriptXML)
+    ->Arg(120)->Arg(600)->Arg(1200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 std::size_t SaveBinary(OBSPDocument& document, OBMemObject& memory)
 {
@@ -173,13 +194,13 @@ void OpenScriptBinaryToFirstPages(benchmark::State& state)
 {
     OpenScriptBinary(state, Layout::FirstPages);
 }
-BENCHMARK(OpenScriptBinaryToFirstPages)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenScriptBinaryToFirstPages)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 void OpenAndLayOutScriptBinary(benchmark::State& state)
 {
     OpenScriptBinary(state, Layout::Whole);
 }
-BENCHMARK(OpenAndLayOutScriptBinary)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndLayOutScriptBinary)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 void SaveScriptBinary(benchmark::State& state)
 {
@@ -192,6 +213,19 @@ void SaveScriptBinary(benchmark::State& state)
     }
     state.counters["bytes"] = static_cast<double>(saved);
 }
-BENCHMARK(SaveScriptBinary)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveScriptBinary)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
+
+// The binary save as the program makes it: into a file beside the target, checked that it reads back and saves the
+// same, then put in the target's place.
+void SaveScriptBinaryFile(benchmark::State& state)
+{
+    const StProgramEngine engine;
+    ScriptDocument open(ScriptBytes(state));
+    const TemporaryFolder folder;
+    const OBFile file{OBFileSpec(folder.Path() + "script.obr")};
+    for (auto _ : state)
+        open.document.SaveToFile(file);
+}
+BENCHMARK(SaveScriptBinaryFile)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 } // namespace

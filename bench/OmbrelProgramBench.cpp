@@ -1,7 +1,8 @@
 // The program as a user starts it, each run a process of its own on the offscreen platform: from the command line
-// to its first drawn window, with no file and with the 600-page script in either of its forms, and Ctrl+End in that
-// script's window up to the window drawn at the end. A window other than the document's (a progress window, say)
-// shown on the way fails the run. Each also reports the most the process held resident (peak_MB, the highest run).
+// to its first drawn window, with no file and with the 120-, 600- and 1,200-page scripts in either of their forms,
+// and Ctrl+End in the 600-page script's window up to the window drawn at the end. A window other than the
+// document's (a progress window, say) shown on the way fails the run. Each also reports the most the process held
+// resident (peak_MB, the highest run), beside which a bare Qt Widgets window's start gives the toolkit's floor.
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchScriptDocument.h"
 #include "Common/file-formats/OBOBRFormat.h"
@@ -78,19 +79,25 @@ void TimeToFirstDraw(benchmark::State& state, const Run& run)
     ReportPeak(state, highest);
 }
 
-// The 600-page script, in the binary form too, written once.
-const std::string& ScriptFile(const std::string& extension)
+const char* ScriptPath(std::int64_t pages)
+{
+    return pages == 120 ? OMBREL_SCRIPT_120_OBX : pages == 1200 ? OMBREL_SCRIPT_1200_OBX : OMBREL_SCRIPT_OBX;
+}
+
+// The generated script of the page count in the form of the extension; the binary one written once.
+std::string ScriptFile(const std::string& extension, std::int64_t pages)
 {
     static const TemporaryFolder folder;
-    static const std::string binary = [] {
+    const std::string name = "synth" + std::to_string(pages) + ".";
+    if (extension != "obr")
+        return ScriptPath(pages);
+    const std::string path = folder.Path() + name + "obr";
+    if (!OBFileSpec(path).Exists()) {
         const StProgramEngine engine;
-        ScriptDocument script(ReadBenchFile(OMBREL_SCRIPT_OBX));
-        const std::string path = folder.Path() + "synth600.obr";
+        ScriptDocument script(ReadBenchFile(ScriptPath(pages)));
         script.document.FindSaveAsFormat("obr").Save(&script.document, OBFileSpec(path), 1);
-        return path;
-    }();
-    static const std::string xml = OMBREL_SCRIPT_OBX;
-    return extension == "obr" ? binary : xml;
+    }
+    return path;
 }
 
 void StartToFirstWindow(benchmark::State& state)
@@ -99,17 +106,43 @@ void StartToFirstWindow(benchmark::State& state)
 }
 BENCHMARK(StartToFirstWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// The toolkit's floor: a process showing one empty Qt Widgets window, ended by the same plugin.
+void BareQtWindowToFirstDraw(benchmark::State& state)
+{
+    const TemporaryFolder folder;
+    const OmbrelProcess::Folders folders{folder.Path(), folder.Path(), folder.Path(), {}};
+    const std::vector<std::string> settings{"QT_PLUGIN_PATH=" OMBREL_BENCH_PLUGINS,
+                                            "QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:Bare window"};
+    long highest = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const OmbrelProcess process =
+            OmbrelProcess::StartProgram(BARE_WINDOW_PROGRAM, {}, folders, folder.Path() + "process", settings);
+        long peakKilobytes = 0;
+        if (process.ExitStatus(&peakKilobytes) != 0)
+            state.SkipWithError("the bare window did not end by itself");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        highest = std::max(highest, peakKilobytes);
+    }
+    ReportPeak(state, highest);
+}
+BENCHMARK(BareQtWindowToFirstDraw)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 void OpenScriptToFirstDraw(benchmark::State& state, const char* extension)
 {
-    TimeToFirstDraw(state, {std::string("synth600.") + extension, {ScriptFile(extension)}});
+    const std::string file = ScriptFile(extension, state.range(0));
+    const std::string title = "synth" + std::to_string(state.range(0)) + "." + extension;
+    TimeToFirstDraw(state, {title, {file}});
 }
-BENCHMARK_CAPTURE(OpenScriptToFirstDraw, obx, "obx")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenScriptToFirstDraw, obr, "obr")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScriptToFirstDraw, obx, "obx")
+    ->Arg(120)->Arg(600)->Arg(1200)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScriptToFirstDraw, obr, "obr")
+    ->Arg(120)->Arg(600)->Arg(1200)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // From the key to the window drawn again, as the plugin timed it inside the program.
 void ScrollOpenedScriptToEnd(benchmark::State& state)
 {
-    const Run run{"synth600.obx", {ScriptFile("obx")}, true};
+    const Run run{"synth600.obx", {ScriptFile("obx", 600)}, true};
     long highest = 0;
     for (auto _ : state) {
         Clock::duration took{};

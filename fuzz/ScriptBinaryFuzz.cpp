@@ -1,5 +1,5 @@
-// Reads untrusted bytes as a script file of the binary form, as the program opens one. An accepted file must save,
-// and what it saves must read back and save the same bytes.
+// Reads untrusted bytes as a script file of the binary form, as the program opens one, and saves it as the program
+// saves one. An accepted file must save, and what it saves must read back and save the same bytes.
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
@@ -13,18 +13,22 @@
 
 namespace {
 
-// Saves the script read from the stream into the output; false when the read is refused.
+// Saves the script read from the stream into the output; false when the read is refused, or when what it saves
+// would fail the save's check.
 bool ReadAndSave(OBIDataStream& input, OBMemObject& output)
 {
     FakePlatformDocument platform;
     OBSPDocument document(&platform);
     try {
         document.Read(input);
+        OBODataStream stream(output);
+        document.Write(stream);
+        output.SetPosition(0);
+        OBIDataStream saved(output);
+        OBSPDocument::RequireStableSave(saved);
     } catch (const OBException&) {
         return false;
     }
-    OBODataStream stream(output);
-    document.Write(stream);
     return true;
 }
 

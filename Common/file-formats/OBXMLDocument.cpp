@@ -56,6 +56,19 @@ std::optional<FileBytes> ReadWholeFile(const std::string& path)
     return bytes;
 }
 
+// Whether the file's first byte can begin an XML document in any encoding the parser detects (a byte-order mark, "<"
+// or a blank in ASCII, UTF-16, UCS-4 or EBCDIC). A file that cannot, a binary script say, is refused without being
+// read whole.
+bool MayBeginXML(const std::string& path)
+{
+    std::ifstream input(path, std::ios::binary);
+    char first = 0;
+    if (!input.get(first))
+        return true;
+    constexpr std::string_view kFirstBytes("\x00<\xFE\xFF\xEF\x4C \t\n\r\x40\x25\x05", 13);
+    return kFirstBytes.find(first) != std::string_view::npos;
+}
+
 // What tells whether a file changed: its size and time of writing.
 struct FileStamp {
     std::uintmax_t size = 0;
@@ -157,6 +170,8 @@ std::unique_ptr<OBXML> OBXMLDocument::OpenFile(const OBFileSpec& file)
 {
     if (IsKept(file.GetPath()))
         return std::move(Kept().xml);
+    if (!MayBeginXML(file.GetPath()))
+        return nullptr;
     const std::optional<FileBytes> bytes = ReadWholeFile(file.GetPath());
     return bytes ? OpenBytes(bytes->View()) : nullptr;
 }

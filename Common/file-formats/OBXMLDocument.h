@@ -27,7 +27,8 @@ public:
     static std::unique_ptr<OBXML> OpenBytes(std::string_view bytes);
     // Also null for a file that cannot be read or is too large.
     static std::unique_ptr<OBXML> OpenFile(const OBFileSpec& file);
-    // Each reads and parses the whole file again, unless it is kept; a refused file answers false.
+    // Each reads and parses the whole file again, unless it is kept or its first byte cannot begin XML; a refused file
+    // answers false.
     static bool IsXMLDocumentFile(const OBFileSpec& file);
     static bool IsTemplateFile(const OBFileSpec& file);
     static bool IsScriptFile(const OBFileSpec& file);

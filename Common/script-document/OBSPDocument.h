@@ -40,6 +40,11 @@ public:
     void Read(OBIDataStream& stream) override;
     // The binary form: header, screenplay text, title page, window, security, page format and split state.
     void Write(OBODataStream& stream) override;
+    // Throws "Corrupted file" when the script the stream holds in the binary form does not read, or saves differently
+    // once read back.
+    static void RequireStableSave(OBIDataStream& saved);
+    // What a binary save wrote must read back and save the same; else it throws and the save fails.
+    void CheckWrittenFile(const OBFile& file) override;
     // The document's locked state, given to both texts, which then refuse edits.
     virtual void SetFlagOnTexts(bool locked);
     // PDF first, then the save-as list, then the export list.
@@ -108,10 +113,6 @@ public:
                                const std::string& contact);
 
 private:
-    // Read without RequireStableSave.
-    void ReadUnchecked(OBIDataStream& stream);
-    // Throws "Corrupted file" when what was read saves differently once read back.
-    void RequireStableSave();
     void ReadState(OBIDataStream& stream);
     // A script of the earliest binary generation, whose stream holds no header of ours.
     void ReadOlderFormat(OBIDataStream& stream);

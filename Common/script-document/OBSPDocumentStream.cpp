@@ -7,11 +7,13 @@
 #include "Common/script-text/scenes/OBSceneSummaries.h"
 #include "Common/split-view/OBSplitViewState.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/files/OBFile.h"
 #include "Core/Common/documents/OBScratchPlatformDocument.h"
 #include "Core/Common/printing/OBPageFormatState.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/streams/OBDocumentHeader.h"
+#include "Core/Common/streams/OBFileStream.h"
 #include "Core/Common/streams/OBCorruptedFile.h"
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBMemObject.h"
@@ -50,12 +52,6 @@ bool OBSPDocument::IsReadableFile(OBIDataStream& stream)
 
 void OBSPDocument::Read(OBIDataStream& stream)
 {
-    ReadUnchecked(stream);
-    RequireStableSave();
-}
-
-void OBSPDocument::ReadUnchecked(OBIDataStream& stream)
-{
     if (stream.OpenHeader())
         ReadState(stream);
     else if (OBFourFileReader::Probe(stream))
@@ -69,37 +65,51 @@ void OBSPDocument::ReadUnchecked(OBIDataStream& stream)
 
 namespace {
 
-// The bytes of a script saved and read again into a document with no window, whose platform keeps nothing of its
-// own, so that two such saves of one script are alike to the byte.
-OBMemObject SavedAgain(const OBMemObject& saved, void (OBSPDocument::*read)(OBIDataStream&))
+// The bytes of the script the stream holds, read into a document with no window, whose platform keeps nothing of its
+// own, and saved again: two such saves of one script are alike to the byte.
+OBMemObject SavedAgain(OBIDataStream& saved)
 {
-    OBMemObject input;
-    input.Write(saved.GetData(), saved.GetSize());
-    input.SetPosition(0);
     OBScratchPlatformDocument scratch;
     OBSPDocument reread(&scratch);
-    OBIDataStream stream(input);
-    (reread.*read)(stream);
+    reread.Read(saved);
     OBMemObject output;
     OBODataStream written(output);
     reread.Write(written);
     return output;
 }
 
+OBMemObject SavedAgain(const OBMemObject& saved)
+{
+    OBMemObject input;
+    input.Write(saved.GetData(), saved.GetSize());
+    input.SetPosition(0);
+    OBIDataStream stream(input);
+    return SavedAgain(stream);
+}
+
 } // namespace
 
 // A damaged file can read into a script that saves differently each time it is saved and read again, changing a
-// little more on every save; such a file is refused as damaged rather than let drift.
-void OBSPDocument::RequireStableSave()
+// little more on every save. Checked on what a save wrote rather than on every open, so that opening reads the file
+// once: such a save fails, and the file it was to replace stays as it was.
+void OBSPDocument::RequireStableSave(OBIDataStream& saved)
 {
     const StSilentStreamProgress silent;
-    OBMemObject saved;
-    OBODataStream stream(saved);
-    Write(stream);
-    const OBMemObject once = SavedAgain(saved, &OBSPDocument::ReadUnchecked);
-    const OBMemObject twice = SavedAgain(once, &OBSPDocument::ReadUnchecked);
-    if (once.GetSize() != twice.GetSize() || !std::equal(once.GetData(), once.GetData() + once.GetSize(), twice.GetData()))
+    const OBMemObject once = SavedAgain(saved);
+    const OBMemObject twice = SavedAgain(once);
+    const bool same = once.GetSize() == twice.GetSize() &&
+                      std::equal(once.GetData(), once.GetData() + once.GetSize(), twice.GetData());
+    if (!same)
         OBThrowCorruptedFile();
+}
+
+void OBSPDocument::CheckWrittenFile(const OBFile& file)
+{
+    OBFileStream fileStream(file, OBFileStreamMode::kRead);
+    if (fileStream.GetOpenError() != 0)
+        throw OBFileException(fileStream.GetOpenError());
+    OBIDataStream stream(fileStream);
+    RequireStableSave(stream);
 }
 
 void OBSPDocument::ReadState(OBIDataStream& stream)

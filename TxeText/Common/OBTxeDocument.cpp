@@ -151,11 +151,14 @@ void OBTxeDocument::SaveToFile(const OBFile& file)
 
 void OBTxeDocument::WriteToFile(const OBFile& file)
 {
-    OBFileStream fileStream(file, OBFileStreamMode::kWrite);
-    RequireOpen(fileStream);
-    OBODataStream stream(fileStream);
-    Write(stream);
-    fileStream.Flush();
+    {
+        OBFileStream fileStream(file, OBFileStreamMode::kWrite);
+        RequireOpen(fileStream);
+        OBODataStream stream(fileStream);
+        Write(stream);
+        fileStream.Flush();
+    }
+    CheckWrittenFile(file);
 }
 
 std::string OBTxeDocument::DatedCopyName(const std::string& name, const std::tm& date)

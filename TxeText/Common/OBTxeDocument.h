@@ -64,6 +64,8 @@ public:
     // Into a file that stands in for the target while a safe save writes it: a second safe save there would
     // write beside that file and leave it empty.
     void WriteToFile(const OBFile& file);
+    // Called on what WriteToFile wrote, before it takes the target's place: a throw fails the save.
+    virtual void CheckWrittenFile(const OBFile& /*file*/) {}
     // Asks where to save a copy in the format, proposing the document's name with today's date.
     bool SaveDatedCopy(const OBSaveAsFormat& format);
     // The same in the XML document format, as the document's own "obx" format saves it.

@@ -306,6 +306,22 @@ TEST_F(OBXMLDocumentTest, ASavedFileIsRecognisedByTheQueriesAndAFailedSaveThrows
     std::filesystem::remove_all(folder);
 }
 
+// A file is read whole to learn its kind only when its first byte can begin XML: a script behind the mark of UTF-8 is
+// still one, the same script behind a binary byte is none.
+TEST_F(OBXMLDocumentTest, OnlyAFileWhoseFirstByteCanBeginXMLIsTakenForADocument)
+{
+    const TemporaryFolder folder;
+    const std::string script = Saved();
+    const struct {
+        std::string bytes;
+        bool isScript;
+    } rows[] = {{script, true}, {"\xEF\xBB\xBF" + script, true}, {"\x0B" + script, false}, {"", false}};
+    for (const auto& row : rows) {
+        const OBFileSpec file(folder.Write("Script.obx", row.bytes));
+        EXPECT_EQ(OBXMLDocument::IsScriptFile(file), row.isScript) << row.bytes.substr(0, 4);
+    }
+}
+
 TEST_F(OBXMLDocumentTest, AScriptsFileIsNotReadIntoATextDocument)
 {
     char folder[] = "/tmp/obxmltext-XXXXXX";

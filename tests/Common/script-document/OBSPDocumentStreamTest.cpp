@@ -14,6 +14,7 @@
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "Core/Common/streams/OBStreamProgress.h"
+#include "tests/support/TestPaths.h"
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
@@ -370,3 +371,25 @@ TEST_F(OBSPDocumentStreamTest, LoadSaveLoadSaveGivesTheSameBytes)
 }
 
 } // namespace
+
+// A damaged file whose script changes a little on every save and read: it opens, reading the file once, but what it
+// saves fails the save's check, and the file the save was to replace keeps its bytes.
+TEST_F(OBSPDocumentStreamTest, AScriptThatSavesDifferentlyOnceReadBackOpensButCannotReplaceAFile)
+{
+    TemporaryFolder folder;
+    const std::string damaged = folder.Write("Damaged.obr",
+        TemporaryFolder::Read(TestPaths::DataFolder() + "/fuzz/ScriptBinary/fail/damaged-byte-drifts.obr"));
+    const std::string target = folder.Path() + "Pilot.obr";
+    mDocument->SaveToFile(OBFile{OBFileSpec(target)});
+    const Bytes kept = ReadFile(target);
+
+    OBSPDocument read(&mReadPlatform);
+    ASSERT_NO_THROW(read.ReadFromFile(OBFile{OBFileSpec(damaged)}));
+    try {
+        read.SaveToFile(OBFile{OBFileSpec(target)});
+        ADD_FAILURE() << "the save went through";
+    } catch (const OBException& error) {
+        EXPECT_EQ(error.GetMessage(), "Corrupted file");
+    }
+    EXPECT_EQ(ReadFile(target), kept);
+}
