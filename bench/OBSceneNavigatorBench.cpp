@@ -1,8 +1,10 @@
-// The scene navigator's table on a 600-page script: its rows built again, as at each pause in typing, and sorted
-// again by Location, as at a click on that column's header.
+// The scene navigator's table on a 600-page script: its rows built again and sorted again by Location, as at a click
+// on that column's header; and on the 120-, 600- and 1,200-page scripts, the table brought up to date after a key
+// typed into a scene heading or an action in the middle of the script, as at a pause in typing.
 #include "bench/BenchScriptFixture.h"
 #include "tests/support/MemoryPrefs.h"
 
+#include "Common/scene-navigator/OBSceneDynamic.h"
 #include "Common/scene-navigator/OBSceneDynamicTable.h"
 #include "Common/scene-panes/OBScriptPaneInterface.h"
 #include "Common/script-pane/OBDisplayMgr.h"
@@ -90,6 +92,43 @@ void ResortNavigatorByLocationOf600Pages(benchmark::State& state)
     RemoveMemoryPrefs();
 }
 BENCHMARK(ResortNavigatorByLocationOf600Pages)->Unit(benchmark::kMillisecond);
+
+const char* ScriptOfPages(std::int64_t pages)
+{
+    return pages == 120 ? OMBREL_SCRIPT_120_TSV : pages == 1200 ? OMBREL_SCRIPT_1200_TSV : OMBREL_SCRIPT_TSV;
+}
+
+// Only the deferred work that follows the key is timed: the scene list and the table brought up to date. The key is
+// typed a character into the middle scene's heading, or into the paragraph after it, and taken out again untimed.
+void NavigatorAfterAKey(benchmark::State& state, std::int32_t offsetInScene)
+{
+    BenchScript script(ScriptOfPages(state.range(0)));
+    script.Script().SceneListChanged();
+    BenchScriptPane pane(script.Script());
+    const BenchDisplayMgr displays(pane);
+    auto table = std::make_shared<BenchNavigatorTable>();
+    OBSceneDynamic dynamic(table);
+    dynamic.Refresh();
+    OBSPText& text = *script.Script().GetText();
+    const std::int32_t scene = script.Script().GetSceneCount() / 2;
+    const std::int32_t heading = script.Script().GetScene(scene).Range().mStart;
+    const std::int32_t at = offsetInScene < 0 ? heading + 2 : text.ParagraphWithoutReturn(heading).mEnd + 2;
+    OBNotificationCenter& center = OBNotificationCenter::Instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        text.InsertText("E", OBRangeSpec(at), true, false);
+        state.ResumeTiming();
+        center.Perform();
+        state.PauseTiming();
+        text.DeleteText(OBRangeSpec(at, at + 1));
+        center.Perform();
+        state.ResumeTiming();
+    }
+    state.counters["scenes"] = table->mRows;
+}
+// The argument is the script's length in pages.
+BENCHMARK_CAPTURE(NavigatorAfterAKey, InAHeading, -1)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NavigatorAfterAKey, InAnAction, 1)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

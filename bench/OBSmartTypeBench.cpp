@@ -1,5 +1,6 @@
-// Smart type on a 600-page script: rebuilding a list from the whole script, and the time from a key typed in a
-// character cue or a scene heading at the end of the script to its suggestion ready to draw.
+// Smart type on a 600-page script: rebuilding a list from the whole script; and on the 120-, 600- and 1,200-page
+// scripts, the time from a key typed in a character cue or a scene heading at the end of the script to its suggestion
+// ready to draw, and smart type's own share of it.
 #include "bench/BenchScriptFixture.h"
 
 #include "Common/script-text/typing/OBSmartTypeLists.h"
@@ -12,6 +13,11 @@
 
 namespace {
 
+const char* ScriptOfPages(std::int64_t pages)
+{
+    return pages == 120 ? OMBREL_SCRIPT_120_TSV : pages == 1200 ? OMBREL_SCRIPT_1200_TSV : OMBREL_SCRIPT_TSV;
+}
+
 void RebuildList(benchmark::State& state, std::int32_t kind)
 {
     BenchScript script(OMBREL_SCRIPT_TSV);
@@ -23,42 +29,94 @@ void RebuildList(benchmark::State& state, std::int32_t kind)
 BENCHMARK_CAPTURE(RebuildList, Characters, OBSmartTypeLists::kCharacters)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RebuildList, Locations, OBSmartTypeLists::kLocations)->Unit(benchmark::kMillisecond);
 
-// Types the first letter of a listed name into a new empty paragraph of the element at the script's end, then
-// takes it out again with the timer stopped.
-void KeyToSuggestion(benchmark::State& state, std::int32_t elementType, std::int32_t kind)
-{
-    BenchScript script(OMBREL_SCRIPT_TSV);
-    OBSPText& text = *script.Script().GetText();
-    OBSmartTypeLists::Rebuild(text, kind);
-    if (elementType == OBElement::kSceneHeading)
-        OBSmartTypeLists::Rebuild(text, OBSmartTypeLists::kSceneIntros);
-    const std::int32_t end = text.TextLength();
-    text.SetSelection(OBRangeSpec(end), 0);
-    text.InsertAtSelection("\r");
-    text.SetElement(*script.Script().GetElements().FindByType(elementType), gSelectionRangeSpec, false);
-    OBSmartTypeMgrImp manager(std::make_unique<OBSmartTypeWindow>());
-    OBSmartTypeMgr::Install(&manager);
-    const char letter = OBSmartTypeLists::Names(text.Data().Data(), elementType == OBElement::kCharacter
-                                                                        ? OBSmartTypeLists::kCharacters
-                                                                        : OBSmartTypeLists::kSceneIntros)
-                            .front()
-                            .front();
-    for (auto _ : state) {
-        OBKeyEvent key(false, false, false, OBClock::Time{}, OBKey(letter, 0));
-        text.HandleKey(key);
-        benchmark::DoNotOptimize(manager.GetCompletionRemainder());
-        state.PauseTiming();
+// A script of the length with a new empty paragraph of the element at its end, the caret in it, the lists it
+// completes from rebuilt, and smart type's manager installed.
+struct KeyInEmptyParagraph {
+    KeyInEmptyParagraph(std::int64_t pages, std::int32_t elementType, std::int32_t kind)
+        : script(ScriptOfPages(pages)), text(*script.Script().GetText()), end(text.TextLength())
+    {
+        OBSmartTypeLists::Rebuild(text, kind);
+        if (elementType == OBElement::kSceneHeading)
+            OBSmartTypeLists::Rebuild(text, OBSmartTypeLists::kSceneIntros);
+        text.SetSelection(OBRangeSpec(end), 0);
+        text.InsertAtSelection("\r");
+        text.SetElement(*script.Script().GetElements().FindByType(elementType), gSelectionRangeSpec, false);
+        // Smart type answers only in the text the writer is typing in.
+        text.Activate(true);
+        OBSmartTypeMgr::Install(&manager);
+        const auto firstKind =
+            elementType == OBElement::kCharacter ? OBSmartTypeLists::kCharacters : OBSmartTypeLists::kSceneIntros;
+        letter = OBSmartTypeLists::Names(text.Data().Data(), firstKind).front().front();
+    }
+    ~KeyInEmptyParagraph() { OBSmartTypeMgr::Install(nullptr); }
+    KeyInEmptyParagraph(const KeyInEmptyParagraph&) = delete;
+    KeyInEmptyParagraph& operator=(const KeyInEmptyParagraph&) = delete;
+
+    OBKeyEvent Key() const { return {false, false, false, OBClock::Time{}, OBKey(letter, 0)}; }
+    // The typed letter taken out again and the suggestion dropped.
+    void Undo()
+    {
         manager.Reset();
         text.DeleteText(OBRangeSpec(end + 1, end + 2));
         text.SetSelection(OBRangeSpec(end + 1), 0);
+    }
+
+    BenchScript script;
+    OBSPText& text;
+    const std::int32_t end;
+    OBSmartTypeMgrImp manager{std::make_unique<OBSmartTypeWindow>()};
+    char letter = 0;
+};
+
+// Types the first letter of a listed name into the empty paragraph, then takes it out again with the timer stopped:
+// the whole key, the text's own insert, layout and pagination included.
+void KeyToSuggestion(benchmark::State& state, std::int32_t elementType, std::int32_t kind)
+{
+    KeyInEmptyParagraph typing(state.range(0), elementType, kind);
+    std::size_t suggested = 0;
+    for (auto _ : state) {
+        OBKeyEvent key = typing.Key();
+        typing.text.HandleKey(key);
+        suggested = typing.manager.GetCompletionRemainder().size();
+        state.PauseTiming();
+        typing.Undo();
         state.ResumeTiming();
     }
-    OBSmartTypeMgr::Install(nullptr);
+    state.counters["suggested"] = static_cast<double>(suggested);
 }
+
+// Smart type's own share of that key: what it does before the text takes the key and after, up to the suggestion;
+// the text's insert and its layout, which a key does anyway, are not timed.
+void CompletionOfAKey(benchmark::State& state, std::int32_t elementType, std::int32_t kind)
+{
+    KeyInEmptyParagraph typing(state.range(0), elementType, kind);
+    std::size_t suggested = 0;
+    for (auto _ : state) {
+        const OBKeyEvent key = typing.Key();
+        typing.manager.HandleTextKey(key, typing.text);
+        state.PauseTiming();
+        typing.text.InsertAtSelection(std::string(1, typing.letter));
+        typing.text.CaretRect(typing.end + 1);
+        state.ResumeTiming();
+        typing.manager.AfterTextKey(key, typing.text);
+        suggested = typing.manager.GetCompletionRemainder().size();
+        state.PauseTiming();
+        typing.Undo();
+        state.ResumeTiming();
+    }
+    state.counters["suggested"] = static_cast<double>(suggested);
+}
+// Each run is short beside the untimed insert and undo, so the runs are counted rather than left to the timer.
+BENCHMARK_CAPTURE(CompletionOfAKey, InACue, OBElement::kCharacter, OBSmartTypeLists::kCharacters)
+    ->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(CompletionOfAKey, InAHeading, OBElement::kSceneHeading, OBSmartTypeLists::kLocations)
+    ->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// The argument is the script's length in pages.
 BENCHMARK_CAPTURE(KeyToSuggestion, InACue, OBElement::kCharacter, OBSmartTypeLists::kCharacters)
-    ->Unit(benchmark::kMicrosecond);
+    ->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(KeyToSuggestion, InAHeading, OBElement::kSceneHeading, OBSmartTypeLists::kLocations)
-    ->Unit(benchmark::kMicrosecond);
+    ->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

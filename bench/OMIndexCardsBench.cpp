@@ -1,6 +1,7 @@
 // The scene panels of the 600-page script beside its script panel: the cards made and drawn once, then laid out
 // again four across and drawn; the outline, all three lines shown, made and drawn, then narrowed and drawn. The
-// split that makes room for them is timed apart.
+// split that makes room for them is timed apart. Then the window of the 120-, 600- and 1,200-page scripts split
+// stacked and side by side, and drawn, its second script panel showing the same script.
 #include "bench/BenchProgramEngine.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
@@ -29,13 +30,14 @@ double SecondsOf(const std::chrono::steady_clock::time_point& start)
 }
 
 // Runs the benchmark's body over the script's window, the script opened once.
-void OverTheScript(benchmark::State& state, const std::function<void(OMSPWindow&)>& body)
+void OverTheScript(benchmark::State& state, const std::function<void(OMSPWindow&)>& body,
+                   const char* path = OMBREL_SCRIPT_OBX)
 {
     const StProgramEngine engine;
     RegisterDialogClasses();
     OMSPWindow::RegisterClasses();
     LApplication application;
-    OMSPDocument* document = OMSPDocument::Make(&application, OBFileSpec(OMBREL_SCRIPT_OBX));
+    OMSPDocument* document = OMSPDocument::Make(&application, OBFileSpec(path));
     if (!document) {
         state.SkipWithError("the script could not be opened");
         return;
@@ -110,5 +112,32 @@ void OutlinePanelOf600Pages(benchmark::State& state)
     });
 }
 BENCHMARK(OutlinePanelOf600Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+const char* ScriptOfPages(std::int64_t pages)
+{
+    return pages == 120 ? OMBREL_SCRIPT_120_OBX : pages == 1200 ? OMBREL_SCRIPT_1200_OBX : OMBREL_SCRIPT_OBX;
+}
+
+// The first split of a window, which makes its second panel, and its drawing, once the window has shown its script
+// and done its work at idle; a window keeps the panels it made, so each repetition opens the script again.
+void SplitWindow(benchmark::State& state, std::int16_t mode)
+{
+    OverTheScript(
+        state,
+        [&state, mode](OMSPWindow& window) {
+            window.DrawPanes();
+            RunLoop::Instance().RunUntilIdle();
+            for (auto _ : state) {
+                window.GetSplitView()->SetSplitMode(mode);
+                window.DrawPanes();
+            }
+        },
+        ScriptOfPages(state.range(0)));
+}
+// The argument is the script's length in pages.
+BENCHMARK_CAPTURE(SplitWindow, Stacked, OBSplitView::kStacked)
+    ->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(SplitWindow, SideBySide, OBSplitView::kSideBySide)
+    ->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace

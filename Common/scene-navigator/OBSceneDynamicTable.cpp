@@ -5,15 +5,19 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
+#include "Common/script-text/OBSPParagraphRun.h"
 #include "Common/script-text/scenes/OBSceneDynamicSceneHeading.h"
+#include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Core/Common/base/OBContextMenu.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/base/OBPalette.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringUtil.h"
+#include "Core/Common/text-services/OBTextPosition.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -108,9 +112,18 @@ void OBSceneDynamicTable::Rebuild()
     // A list that has fallen behind the text names paragraphs that are gone.
     if (mScript->GetText()->TextLength() > 0 && count > 0 && mScript->GetScene(count - 1).Range().mEnd == 0)
         mScript->SceneListChanged();
-    mRows.clear();
+    std::vector<SortedRow> old;
+    old.swap(mRows);
+    std::vector<std::string> context = HeadingContext();
+    if (context != mRowsHeadingContext)
+        old.clear();
+    mRowsHeadingContext = std::move(context);
+    const OffsetIndex oldByOffset = ByOffset(old);
+    const std::int32_t length = mScript->GetText()->TextLength();
+    const std::int32_t shift = length - mRowsTextLength;
     for (std::int32_t scene = 0; scene < mScript->GetSceneCount(); ++scene)
-        mRows.push_back(MakeRow(mScript->GetScene(scene), scene + 1));
+        mRows.push_back(TakeOrMakeRow(mScript->GetScene(scene), scene + 1, old, oldByOffset, shift));
+    mRowsTextLength = length;
     SortRows();
 }
 
@@ -240,21 +253,90 @@ OBTableColumn OBSceneDynamicTable::MakeColumn(const std::string& name)
     return {name, alignment, name == kColor ? 1 : 0, width};
 }
 
-OBSceneDynamicTable::SortedRow OBSceneDynamicTable::MakeRow(const OBParagraphRef& scene, int order) const
+OBSceneDynamicTable::SortedRow OBSceneDynamicTable::MakeRow(const OBParagraphRef& scene, SceneFacts facts,
+                                                           int order) const
 {
-    if (!scene.IsValid())
-        return {{}, order, {}};
-    const OBSceneDynamicSceneHeading heading(scene, *mScript);
+    const OBSceneDynamicSceneHeading heading(facts.heading, mScript->GetText()->Data().Data());
     return {{TextCell(kOrder, std::to_string(order)),
-            TextCell(kTitle, scene.SceneTitle()),
+            TextCell(kTitle, facts.title),
             TextCell(kIntro, heading.GetIntro()),
             TextCell(kLocation, heading.GetLocation()),
             TextCell(kTime, heading.GetTimeOfDay()),
-            {kColor, std::string(), static_cast<float>(scene.ColorIndex())},
-            TextCell(kSceneNumber, scene.SceneNumberText()),
+            {kColor, std::string(), static_cast<float>(facts.color)},
+            TextCell(kSceneNumber, facts.number),
             TextCell(kPage, std::string()),
             TextCell(kLength, std::string())},
-            order, scene, mScript->GetText(), true, true};
+            order, scene, mScript->GetText(), true, true, std::move(facts)};
+}
+
+OBSceneDynamicTable::SceneFacts OBSceneDynamicTable::FactsOf(const OBParagraphRef& scene, std::int32_t index) const
+{
+    const std::optional<OBGenericRange<int>> heading = mScript->HeadingRange(index);
+    if (!heading || heading->mStart != scene.Offset())
+        return {scene.Text(), scene.SceneTitle(), scene.ColorIndex(), scene.SceneNumberText()};
+    // Looking the paragraph up again for each fact would cost more than all the rest of the row.
+    const OBSPParagraphRun* run = scene.RunStartingAt(heading->mStart);
+    OBSceneNumberMgr& numbers = mScript->GetText()->Data().Data().mSceneNumberMgr;
+    return {scene.TextOf(*heading), run != nullptr ? run->GetSceneTitle() : std::string(), scene.ColorIndexOf(run),
+            numbers.GetParagraphMark(OBParagraphMarkKind::Number, OBTextPosition(heading->mStart))};
+}
+
+OBSceneDynamicTable::OffsetIndex OBSceneDynamicTable::ByOffset(const std::vector<SortedRow>& rows) const
+{
+    OffsetIndex index;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].text == mScript->GetText())
+            index.emplace_back(rows[row].scene.Offset(), row);
+    }
+    std::sort(index.begin(), index.end());
+    return index;
+}
+
+OBSceneDynamicTable::SortedRow OBSceneDynamicTable::TakeOrMakeRow(const OBParagraphRef& scene, int order,
+                                                                 std::vector<SortedRow>& old,
+                                                                 const OffsetIndex& oldByOffset,
+                                                                 std::int32_t shift) const
+{
+    if (!scene.IsValid())
+        return {{}, order, {}};
+    SceneFacts facts = FactsOf(scene, order - 1);
+    // A scene before the edit kept its offset; one after it moved by the length the edit added.
+    for (const std::int32_t offset : {scene.Offset(), scene.Offset() - shift}) {
+        const auto found = std::lower_bound(oldByOffset.begin(), oldByOffset.end(), OffsetIndex::value_type(offset, 0));
+        if (found == oldByOffset.end() || found->first != offset)
+            continue;
+        SortedRow& candidate = old[found->second];
+        if (candidate.cells.empty() || candidate.facts != facts)
+            continue;
+        SortedRow row = std::move(candidate);
+        // Taken: no other scene may have it.
+        candidate.cells.clear();
+        // The page and length are measured again when next asked, as for a new row.
+        for (OBTableCell& cell : row.cells) {
+            if (cell.name == kOrder)
+                cell.text = std::to_string(order);
+            else if (cell.name == kPage || cell.name == kLength)
+                cell.text.clear();
+        }
+        row.order = order;
+        row.scene = scene;
+        row.pageDue = true;
+        row.lengthDue = true;
+        return row;
+    }
+    return MakeRow(scene, std::move(facts), order);
+}
+
+std::vector<std::string> OBSceneDynamicTable::HeadingContext() const
+{
+    const OBSPTextData::Stored& lists = mScript->GetText()->Data().Data();
+    std::vector<std::string> context{lists.mSceneIntroSeparator, lists.mTimeOfDaySeparator};
+    for (const auto* list : {&lists.mSmartTypeTimesOfDay, &lists.mSmartTypeLocations}) {
+        context.emplace_back();
+        for (const OBNameObject& entry : *list)
+            context.push_back(entry.GetName());
+    }
+    return context;
 }
 
 const OBTableCell& OBSceneDynamicTable::CellOf(SortedRow& row, const std::string& column) const
@@ -276,12 +358,14 @@ const OBTableCell& OBSceneDynamicTable::CellOf(SortedRow& row, const std::string
 
 bool OBSceneDynamicTable::RowLess(const std::string& column, const SortedRow& a, const SortedRow& b)
 {
+    const bool sceneOrder = a.order < b.order;
+    if (column == kOrder || column == kPage || column == kSceneNumber)
+        return sceneOrder;
     const OBTableCell& ca = FindCell(a, column);
     const OBTableCell& cb = FindCell(b, column);
-    const bool sceneOrder = a.order < b.order;
     if (column == kColor)
         return ca.number == cb.number ? sceneOrder : ca.number < cb.number;
-    if (column == kOrder || column == kPage || column == kSceneNumber || ca.text == cb.text)
+    if (ca.text == cb.text)
         return sceneOrder;
     if (column == kLength) {
         const double la = ParseEighths(ca.text);
@@ -301,8 +385,10 @@ void OBSceneDynamicTable::SortRows()
     if (column == kLength)
         for (SortedRow& row : mRows)
             CellOf(row, column);
-    std::sort(mRows.begin(), mRows.end(),
-              [&column](const SortedRow& a, const SortedRow& b) { return RowLess(column, a, b); });
+    const auto less = [&column](const SortedRow& a, const SortedRow& b) { return RowLess(column, a, b); };
+    // Rows kept through an edit are mostly in place already; no two compare equal, so either way the order is one.
+    if (!std::is_sorted(mRows.begin(), mRows.end(), less))
+        std::sort(mRows.begin(), mRows.end(), less);
 }
 
 OBSceneDynamicTable::SortedRow* OBSceneDynamicTable::RowAt(int row)

@@ -10,6 +10,7 @@
 #include "Core/Common/values/OBGenericPoint.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class OBSPText;
@@ -35,6 +36,14 @@ public:
     // and walk it: they are filled in when first asked, so that a table showing the first scenes of a long script
     // leaves the rest of it to be laid out at idle; only while the rows' text is the active pane's, as the text of a
     // script closed since may be gone.
+    // What a scene's cells are made of beside its place.
+    struct SceneFacts {
+        std::string heading;
+        std::string title;
+        std::int32_t color = 0;
+        std::string number;
+        bool operator==(const SceneFacts&) const = default;
+    };
     struct SortedRow {
         std::vector<OBTableCell> cells;
         int order = 0;
@@ -42,6 +51,7 @@ public:
         const OBSPText* text = nullptr;
         bool pageDue = false;
         bool lengthDue = false;
+        SceneFacts facts;
     };
 
     OBSceneDynamicTable() = default;
@@ -67,7 +77,8 @@ public:
     virtual void OpenRow(int row);
     // The absent cell past the rows, for an unknown column, or without a script.
     virtual OBTableCell GetCell(int row, const std::string& column);
-    // Rows built again from the script's scene list; without a script the old ones stay.
+    // Rows built again from the script's scene list; without a script the old ones stay. A row whose scene an edit
+    // left as it was, only moved, keeps its cells and takes its new place.
     virtual void Rebuild();
     // Selects the scene's display row and shows it; no row of the scene clears the selection.
     virtual void SelectScene(const OBParagraphRef& scene);
@@ -110,7 +121,19 @@ public:
     virtual void SetRowCount(int count) = 0;
 
 private:
-    SortedRow MakeRow(const OBParagraphRef& scene, int order) const;
+    SortedRow MakeRow(const OBParagraphRef& scene, SceneFacts facts, int order) const;
+    // Read through the heading the scene list found while the list is up to date, else through the scene.
+    SceneFacts FactsOf(const OBParagraphRef& scene, std::int32_t index) const;
+    // Old rows' scene offsets with their places, in offset order.
+    using OffsetIndex = std::vector<std::pair<std::int32_t, std::size_t>>;
+    // Rows of the active script's text; a closed script's rows find no scene.
+    OffsetIndex ByOffset(const std::vector<SortedRow>& rows) const;
+    // The old row of the scene, moved out of the rows, when it was made of the scene's facts as they are; else a new
+    // row. The order is the scene's 1-based place.
+    SortedRow TakeOrMakeRow(const OBParagraphRef& scene, int order, std::vector<SortedRow>& old,
+                            const OffsetIndex& oldByOffset, std::int32_t shift) const;
+    // What a heading's cells depend on beside the heading itself: the separators and the known times and locations.
+    std::vector<std::string> HeadingContext() const;
     // The row's cell of the column, its page or length filled in first if still due.
     const OBTableCell& CellOf(SortedRow& row, const std::string& column) const;
     // Scene order breaks every tie, so no two rows compare equal and none is lost.
@@ -123,4 +146,7 @@ private:
     // Always ascending; a descending sort only maps display rows from the end.
     std::vector<SortedRow> mRows;
     OBScript* mScript = nullptr;
+    // Of the script the rows were made from, to find a moved scene's old row.
+    std::int32_t mRowsTextLength = 0;
+    std::vector<std::string> mRowsHeadingContext;
 };

@@ -47,7 +47,12 @@ std::string OBParagraphRef::Text() const
 {
     if (!IsInsideText())
         return {};
-    std::string text = mText->GetText(OBRangeSpec(Paragraph()), false, false);
+    return TextOf(Paragraph());
+}
+
+std::string OBParagraphRef::TextOf(const OBGenericRange<int>& paragraph) const
+{
+    std::string text = mText->GetText(OBRangeSpec(paragraph), false, false);
     OBStringUtil::ToUpper(text);
     return text;
 }
@@ -96,7 +101,11 @@ OBSPParagraphRun* OBParagraphRef::FindRun() const
 {
     if (!IsInsideText())
         return nullptr;
-    const std::int32_t start = Paragraph().mStart;
+    return RunStartingAt(Paragraph().mStart);
+}
+
+OBSPParagraphRun* OBParagraphRef::RunStartingAt(std::int32_t start) const
+{
     auto* run = dynamic_cast<OBSPParagraphRun*>(mText->ParagraphDataMgr().FindRunAt(start));
     return run != nullptr && run->GetRange().mStart == start ? run : nullptr;
 }
@@ -115,7 +124,11 @@ std::string OBParagraphRef::SceneSummary() const
 
 std::int32_t OBParagraphRef::ColorIndex() const
 {
-    const OBSPParagraphRun* run = FindRun();
+    return ColorIndexOf(FindRun());
+}
+
+std::int32_t OBParagraphRef::ColorIndexOf(const OBSPParagraphRun* run) const
+{
     if (run == nullptr)
         return 0;
     const std::int32_t index = run->GetColorIndex();

@@ -49,6 +49,11 @@ public:
     OBSPParagraphRun& Run() const;
     // The paragraph's run; null when it has none.
     OBSPParagraphRun* FindRun() const;
+    // For a caller that knows the paragraph already, as a scene list does: its text in upper case, the run that
+    // starts at its start, and the colour index a run gives.
+    std::string TextOf(const OBGenericRange<int>& paragraph) const;
+    OBSPParagraphRun* RunStartingAt(std::int32_t start) const;
+    std::int32_t ColorIndexOf(const OBSPParagraphRun* run) const;
     void CopyRunTo(OBSPParagraphRun& run) const;
     // A copy of the source on the paragraph, in place of any run it has.
     void SetRunInfo(const OBSPParagraphRun& source) const;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ public:
     std::int32_t GetSceneStart(std::int32_t index) const;
     // The scene count when absent.
     std::int32_t FindScene(const OBParagraphRef& scene) const;
+    // The scene's heading paragraph, its mark left out, as the list found it; none while the list is out of date or
+    // for an index outside it.
+    std::optional<OBGenericRange<int>> HeadingRange(std::int32_t index) const;
     SceneList::const_iterator ScenesBegin() const { return mScenes.begin(); }
     SceneList::const_iterator ScenesEnd() const { return mScenes.end(); }
     // The scene count for text before the first heading; -1 for an empty text.
@@ -154,8 +158,9 @@ private:
     std::int32_t ParagraphStart(std::int32_t offset);
     // The paragraph holding the offset, without its mark.
     OBGenericRange<int> ParagraphText(std::int32_t offset);
-    // With each scene's range, in one pass over the paragraphs of the whole text.
-    void CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<int>>& ranges);
+    // With each scene's range and its heading's, in one pass over the paragraphs of the whole text.
+    void CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<int>>& ranges,
+                          std::vector<OBGenericRange<int>>& headings);
     // An empty heading after the text's last mark is a scene, though its range is empty.
     bool EndsInEmptyHeading(std::int32_t documentEnd);
     // As resolved when the list was built, while the list is up to date.
@@ -171,6 +176,7 @@ private:
     const std::int32_t mScrapSourceId;
     SceneList mScenes;
     std::vector<OBGenericRange<int>> mSceneRanges;
+    std::vector<OBGenericRange<int>> mHeadingRanges;
     bool mSceneListOutOfDate = true;
     bool mSceneListRebuildDue = false;
     OBElementList mElements;

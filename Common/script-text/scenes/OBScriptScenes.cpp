@@ -100,9 +100,11 @@ void OBScript::RebuildSceneList()
         return;
     SceneList scenes;
     std::vector<OBGenericRange<int>> ranges;
-    CollectAllScenes(scenes, ranges);
+    std::vector<OBGenericRange<int>> headings;
+    CollectAllScenes(scenes, ranges, headings);
     mScenes.swap(scenes);
     mSceneRanges.swap(ranges);
+    mHeadingRanges.swap(headings);
     // Before the post, so that an observer's edit marks the new list out of date again.
     mSceneListOutOfDate = false;
     OBNotificationCenter::Instance().Post(kScriptChanged, this);
@@ -130,12 +132,14 @@ void OBScript::CollectScenes(SceneList& scenes, const OBRangeSpec& spec)
 
 // A scene runs from its heading to the next heading's start, or to the end of the paragraph that reaches the text's
 // end; what comes before the first heading is no scene.
-void OBScript::CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<int>>& ranges)
+void OBScript::CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<int>>& ranges,
+                                std::vector<OBGenericRange<int>>& headings)
 {
     const auto add = [&](const OBGenericRange<int>& scene) {
         scenes.emplace_back(mText.get(), scene.mStart);
         ranges.push_back(scene);
     };
+    headings.clear();
     const std::int32_t documentEnd = mText->GetRange(OBDocumentRangeSpec()).mEnd;
     scenes.clear();
     ranges.clear();
@@ -159,6 +163,9 @@ void OBScript::CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<in
             if (heading)
                 add({*heading, paragraph.range.mStart});
             heading = paragraph.range.mStart;
+            const OBGenericRange<int>& range = paragraph.range;
+            const bool marked = range.mEnd > range.mStart && mText->CharAt(range.mEnd - 1) == '\r';
+            headings.push_back({range.mStart, marked ? range.mEnd - 1 : range.mEnd});
         }
         end = paragraph.range.mEnd;
         // The empty paragraph after the last mark belongs to no scene before it.
@@ -167,8 +174,10 @@ void OBScript::CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<in
     }
     if (heading)
         add({*heading, end});
-    if (0 < documentEnd && EndsInEmptyHeading(documentEnd))
+    if (0 < documentEnd && EndsInEmptyHeading(documentEnd)) {
         add({documentEnd, documentEnd});
+        headings.push_back({documentEnd, documentEnd});
+    }
 }
 
 bool OBScript::EndsInEmptyHeading(std::int32_t documentEnd)
@@ -182,6 +191,13 @@ OBParagraphRef OBScript::GetScene(std::int32_t index) const
     if (index < 0 || index >= GetSceneCount())
         return {};
     return mScenes[static_cast<std::size_t>(index)];
+}
+
+std::optional<OBGenericRange<int>> OBScript::HeadingRange(std::int32_t index) const
+{
+    if (mSceneListOutOfDate || mHeadingRanges.size() != mScenes.size() || index < 0 || index >= GetSceneCount())
+        return std::nullopt;
+    return mHeadingRanges[static_cast<std::size_t>(index)];
 }
 
 std::int32_t OBScript::GetSceneStart(std::int32_t index) const

@@ -11,6 +11,7 @@
 #include "Common/scene-navigator/OBSceneDynamic.h"
 #include "Common/script-pane/OBScriptDisplay.h"
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
+#include "Common/script-text/scenes/OBSceneDynamicSceneHeading.h"
 #include "Core/Common/prefs/OBFilePreference.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResource.h"
@@ -18,6 +19,9 @@
 #include "TxeText/Common/OBTxePages.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,6 +158,92 @@ TEST_F(SceneNavigatorTableTest, LaysOutOnlyUpToTheScenesWhosePageOrLengthIsAsked
     mTable->SortBy("Order", true);
     EXPECT_EQ(mTable->GetCell(11, "Page").text, mScript->GetScene(11).PageLabel());
     EXPECT_GT(std::stoi(mTable->GetCell(11, "Page").text), 5);
+}
+
+// Every cell of every displayed row, the page and length measured.
+std::vector<std::vector<std::string>> AllCells(RecordingSceneTable& table)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < table.mRowCount; ++row) {
+        std::vector<std::string> cells{std::to_string(table.SceneIndexOfRow(row))};
+        for (const std::string& column : OBSceneDynamicTable::AllColumns()) {
+            const OBTableCell cell = table.GetCell(row, column);
+            cells.push_back(cell.name + "=" + cell.text + "/" + std::to_string(cell.number));
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// The table keeps the rows an edit left alone; after each edit they are what a table made afresh shows, sorted by
+// scene order and by location.
+TEST_F(SceneNavigatorTableTest, RowsKeptThroughAnEditAreThoseOfAFreshTable)
+{
+    const auto headingAt = [this](std::int32_t scene) { return mScript->GetSceneStart(scene); };
+    const std::vector<std::pair<std::string, std::function<void()>>> edits{
+        {"typed into a heading", [&] { Text().InsertText("X", OBRangeSpec(headingAt(2) + 6), true, false); }},
+        {"typed into an action", [&] { Text().InsertText("X", OBRangeSpec(headingAt(2) + 10), true, false); }},
+        {"a heading's letter typed over",
+         [&] { Text().InsertText("Q", OBRangeSpec(headingAt(3) + 5, headingAt(3) + 6), true, false); }},
+        {"a heading's letter deleted", [&] { Text().DeleteText(OBRangeSpec(headingAt(4) + 5, headingAt(4) + 6)); }},
+        {"an action made a heading",
+         [&] { mScript->SetElementTypeOfRange(kHeading, OBRangeSpec(headingAt(2) + 9), false); }},
+        {"a heading made an action",
+         [&] { mScript->SetElementTypeOfRange(kAction, OBRangeSpec(headingAt(3)), false); }},
+        {"a scene deleted", [&] { mScript->DeleteScene(1); }},
+        {"a scene inserted", [&] { mScript->InsertSceneBefore(3); }},
+        {"a scene moved to the front", [&] {
+             mScript->CutScenes({mScript->GetScene(4)});
+             mScript->PasteScenes(-1);
+         }},
+        {"a scene cut and the cut undone", [&] {
+             mScript->CutScenes({mScript->GetScene(2)});
+             mScript->SceneListChanged();
+             mTable->Rebuild();
+             mUndo.Undo();
+         }},
+        {"a title and a colour given", [&] {
+             mScript->GetScene(3).SetSceneTitle("Chase");
+             mScript->GetScene(5).SetColorIndex(2);
+         }},
+        {"a time of day made known", [&] {
+             Text().InsertText(" - LATER", OBRangeSpec(headingAt(1) + 8), true, false);
+             mScript->SceneListChanged();
+             mTable->Rebuild();
+             Text().Data().Data().mSmartTypeLocations.emplace_back("ONE - LATER");
+         }},
+    };
+    for (const std::string sort : {OBSceneDynamicTable::kOrder, OBSceneDynamicTable::kLocation}) {
+        for (const auto& [name, edit] : edits) {
+            const Paragraphs before = Contents();
+            mTable->SortBy(sort, sort == OBSceneDynamicTable::kOrder);
+            mTable->Rebuild();
+            AllCells(*mTable);
+            edit();
+            mScript->SceneListChanged();
+            mTable->Rebuild();
+            RecordingSceneTable fresh;
+            fresh.SetUpColumns();
+            fresh.SortBy(sort, sort == OBSceneDynamicTable::kOrder);
+            fresh.Rebuild();
+            EXPECT_EQ(AllCells(*mTable), AllCells(fresh)) << name << " by " << sort;
+            EXPECT_EQ(mTable->mRowCount, mScript->GetSceneCount()) << name;
+            // The facts the list's headings give, as each scene tells them itself.
+            for (int row = 0; row < mTable->mRowCount; ++row) {
+                const OBParagraphRef scene = mScript->GetScene(mTable->SceneIndexOfRow(row));
+                const OBSceneDynamicSceneHeading heading(scene, *mScript);
+                EXPECT_EQ(mTable->GetCell(row, "Location").text, heading.GetLocation()) << name << row;
+                EXPECT_EQ(mTable->GetCell(row, "Time").text, heading.GetTimeOfDay()) << name << row;
+                EXPECT_EQ(mTable->GetCell(row, "Title").text, scene.SceneTitle()) << name << row;
+                EXPECT_EQ(mTable->GetCell(row, "Scene #").text, scene.SceneNumberText()) << name << row;
+                EXPECT_EQ(mTable->GetCell(row, "Color").number, static_cast<float>(scene.ColorIndex())) << name << row;
+            }
+            // Back to the six scenes for the next edit.
+            Text().DeleteRange(OBRangeSpec(0, Text().TextLength()));
+            Fill(before);
+            mScript->SceneListChanged();
+        }
+    }
 }
 
 TEST_F(SceneNavigatorTableTest, SelectsAndNavigatesThroughTheDisplayedRows)
