@@ -130,6 +130,8 @@ public:
     // Gives the text this pane's surface, so that it draws here.
     void FocusDraw() override;
     bool IsTarget() override { return LCommander::IsTarget(); }
+    // The target, or the pane its super-commander makes the target again when its window comes back.
+    bool IsFrontDisplay() override { return GetSuperCommander() && GetSuperCommander()->GetLatentSub() == this; }
     void ActivateWindow() override;
 
     // Blinks the caret while the pane is the target and no click is held; the pane's caret timer calls it.

@@ -206,10 +206,16 @@ void OBTextDisplay::Notify(const OBNotification& notification)
 {
     const std::string name = notification.GetName();
     if (!IsTarget()) {
-        // Another pane changed the text this one shows too.
-        if (name == kTextChanged && notification.GetSender() == GetTextInterface())
+        if (notification.GetSender() != GetTextInterface())
+            return;
+        // Another pane, or a panel in front such as the spelling one, changed the text this one shows too. The
+        // display that had the keys last in its window takes up the text's selection and scroll as well, drawn
+        // whole again, since the text drew them without this display's preparation.
+        const bool front = IsFrontDisplay();
+        if (front || name == kTextChanged)
             Refresh();
-        return;
+        if (!front)
+            return;
     }
     if (name == kSelectionChanged)
         SelectionMayHaveChanged();
