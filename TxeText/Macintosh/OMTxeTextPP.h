@@ -15,6 +15,7 @@
 #include "platform/LView.h"
 #include "platform/URegistrar.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -150,6 +151,9 @@ protected:
     void DontBeTarget() override;
 
 private:
+    // Scrolls the text from this pane's own position, as the guest of a pane of the same text that has the keys,
+    // whose position stays; then this pane shows it from where it went.
+    void ScrollOwnView(const std::function<void(OBTxeText&)>& scroll);
     static bool AcceptsKey(const OBKey& key);
     static bool MovesCaret(const OBKey& key);
     // Typing after a caret move, a command or a switch to another pane is a step of its own in the undo history.

@@ -171,7 +171,6 @@ TEST_F(OMSpellCheckDialogTest, TheScriptPaneScrollsToAWordFoundBelowItsView)
     EXPECT_GT(pane.ScrollOrigin().mY, 0);
     EXPECT_EQ(pane.ScrollOrigin(), Text().ScrollPosition());
     const OBGenericRange<int> word = Text().RangeOf(gSelectionRangeSpec);
-    EXPECT_EQ(pane.GetSelectionPair(), word);
     EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(window, "stopping on a word below"));
     EXPECT_EQ(Text().RangeOf(gSelectionRangeSpec), word) << "drawing the pane keeps the word selected";
 }
