@@ -7,10 +7,8 @@ void OMPSScrollWheelAttachment::ScrollWheel(bool vertical, int delta)
 {
     auto* scroller = dynamic_cast<OMTxeScrollerPP*>(GetOwnerHost());
     OMTxeTextPP* pane = scroller ? scroller->TextPane() : nullptr;
-    // The pane under the pointer scrolls while the keys are in another window or a palette; beside the pane of
-    // its own window that has them, which is bound to the text they share, it waits for a click.
-    auto* target = dynamic_cast<OMTxeTextPP*>(LCommander::GetTarget());
-    if (!pane || (target && target != pane && target->GetWindow() == pane->GetWindow()))
+    // The pane under the pointer scrolls, wherever the keys are.
+    if (!pane)
         return;
     LScrollBar* bar = vertical ? mVerticalBar : mHorizontalBar;
     if (!bar)

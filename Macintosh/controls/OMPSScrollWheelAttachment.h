@@ -1,5 +1,5 @@
 // The mouse wheel over a text scroller: it moves the scroller's bar by the wheel's delta and has the bar report an
-// arrow click, so the text scrolls as the arrows scroll it, also while the keys are in another window.
+// arrow click, so the text scrolls as the arrows scroll it, also while the keys are elsewhere.
 #pragma once
 
 #include "Core/Macintosh/OMScrollWheelAttachment.h"

@@ -284,16 +284,12 @@ void OMTxeTextPP::AdjustMouseSelf(Drawing::Point localPoint)
 
 void OMTxeTextPP::ScrollWheel(bool vertical, int delta)
 {
-    OBTxeText* text = Text();
-    if (!text)
-        return;
-    FocusDraw();
     // The engine moves the text by the delta: a wheel turned toward the user (negative) shows what lies below.
-    const int pixels = delta * kLinesPerWheelStep *
-                       (vertical ? text->VerticalScrollUnit() : text->HorizontalScrollUnit());
-    text->ScrollByPixels(vertical ? 0 : pixels, vertical ? pixels : 0);
-    SetScrollOrigin(text->ScrollPosition());
-    Refresh();
+    ScrollOwnView([&](OBTxeText& text) {
+        const int pixels =
+            delta * kLinesPerWheelStep * (vertical ? text.VerticalScrollUnit() : text.HorizontalScrollUnit());
+        text.ScrollByPixels(vertical ? 0 : pixels, vertical ? pixels : 0);
+    });
 }
 
 OBGenericRect<int> OMTxeTextPP::LocalFrame() const

@@ -15,6 +15,7 @@
 #include "platform/LView.h"
 #include "platform/URegistrar.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -130,6 +131,8 @@ public:
     // Gives the text this pane's surface, so that it draws here.
     void FocusDraw() override;
     bool IsTarget() override { return LCommander::IsTarget(); }
+    // The target, or the pane its super-commander makes the target again when its window comes back.
+    bool IsFrontDisplay() override { return GetSuperCommander() && GetSuperCommander()->GetLatentSub() == this; }
     void ActivateWindow() override;
 
     // Blinks the caret while the pane is the target and no click is held; the pane's caret timer calls it.
@@ -148,6 +151,9 @@ protected:
     void DontBeTarget() override;
 
 private:
+    // Scrolls the text from this pane's own position, as the guest of a pane of the same text that has the keys,
+    // whose position stays; then this pane shows it from where it went.
+    void ScrollOwnView(const std::function<void(OBTxeText&)>& scroll);
     static bool AcceptsKey(const OBKey& key);
     static bool MovesCaret(const OBKey& key);
     // Typing after a caret move, a command or a switch to another pane is a step of its own in the undo history.

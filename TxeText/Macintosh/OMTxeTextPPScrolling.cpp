@@ -3,6 +3,7 @@
 
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/StGuestDrawing.h"
 #include "platform/LScrollerView.h"
 
 #include <array>
@@ -14,28 +15,30 @@ const std::array<const std::string*, 3> kRulerNames = {&kSelectionChanged, &kPar
 
 } // namespace
 
-void OMTxeTextPP::ScrollAxisByPart(std::int32_t part, bool vertical)
+void OMTxeTextPP::ScrollOwnView(const std::function<void(OBTxeText&)>& scroll)
 {
     OBTxeText* text = Text();
     if (!text)
         return;
+    const StGuestDrawing guest(*text, *this, GetSelectionPair());
     FocusDraw();
-    text->ScrollByParts(vertical ? 0 : part, vertical ? part : 0);
+    scroll(*text);
     SetScrollOrigin(text->ScrollPosition());
     Refresh();
 }
 
+void OMTxeTextPP::ScrollAxisByPart(std::int32_t part, bool vertical)
+{
+    ScrollOwnView([&](OBTxeText& text) { text.ScrollByParts(vertical ? 0 : part, vertical ? part : 0); });
+}
+
 void OMTxeTextPP::ScrollAxisTo(std::int32_t position, bool vertical)
 {
-    OBTxeText* text = Text();
-    if (!text)
-        return;
-    FocusDraw();
-    OBGenericPoint<int> scroll = text->ScrollPosition();
-    (vertical ? scroll.mY : scroll.mX) = position;
-    text->ScrollToPosition(scroll);
-    SetScrollOrigin(text->ScrollPosition());
-    Refresh();
+    ScrollOwnView([&](OBTxeText& text) {
+        OBGenericPoint<int> scroll = text.ScrollPosition();
+        (vertical ? scroll.mY : scroll.mX) = position;
+        text.ScrollToPosition(scroll);
+    });
 }
 
 OBGenericPoint<int> OMTxeTextPP::ScrollExtent()

@@ -60,6 +60,23 @@ protected:
     }
 };
 
+// Its font's metrics taken anew, as the default procedures take them for a copied text, an object's style measured
+// again as an object's stands as tall as the object once more, so that the object's line holds it.
+TEST_F(txeEmbedPlacementTest, AnObjectsStyleMeasuredAgainAfterItsFontStandsAsTallAsTheObject)
+{
+    Insert("ab");
+    txeInsertEmbed(mHandle, NewBox(30), 1, 3, nullptr, 0, kTxeDrawNone);
+    txeStyleRecord style = StyleOf(1);
+    txeMemoryUse<txeDocument> document(mHandle);
+    txeFontRecord font{};
+    txeGetRecord(document->fonts, style.fontIndex, &font);
+    mGlobals.defaultStyleProcs.measure(document.get(), &style, &font);
+    ASSERT_NE(style.ascent, 20 - 4);
+    style.styleProcs.measure(document.get(), &style, &font);
+    EXPECT_EQ(style.ascent, 20 - 4);
+    EXPECT_EQ(style.descent, 4 - style.leading);
+}
+
 TEST_F(txeEmbedPlacementTest, AnObjectIsTwoBracketsInItsStyleAndTypingAfterItIsPlain)
 {
     Insert("ab");

@@ -169,15 +169,12 @@ void Measure(txeDocument* document, txeStyleRecord* style, txeFontRecord* font)
 {
     const txeEmbedObject object = ObjectOf(style);
     const bool textObject = txeIsTextEmbed(object);
-    if (!textObject && (style->styleFlags & kTxeStyleEmbedMeasured))
-        return;
     if (DefaultsOf(document).measure)
         DefaultsOf(document).measure(document, style, font);
     if (textObject)
         return;
     style->ascent = static_cast<std::int16_t>(object.height - object.descent + object.insets[0]);
     style->descent = static_cast<std::int16_t>(object.descent + object.insets[1] - style->leading);
-    style->styleFlags |= kTxeStyleEmbedMeasured;
 }
 
 // The object's width and insets spread evenly over the characters of its run.

@@ -7,9 +7,6 @@
 
 #include "text-engine/txeRecords.h"
 
-// Style flag: a non-text object's measures are done.
-inline constexpr std::uint32_t kTxeStyleEmbedMeasured = 0x100000;
-
 // Calls the callback of the style's object (the globals' or the engine's when it has none) on the style's behalf; 0
 // when the style carries no object.
 std::int32_t txeTellEmbed(txeDocument* document, const txeStyleRecord* style, std::int16_t command, void* first,

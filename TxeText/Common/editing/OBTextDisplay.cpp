@@ -206,16 +206,26 @@ void OBTextDisplay::Notify(const OBNotification& notification)
 {
     const std::string name = notification.GetName();
     if (!IsTarget()) {
-        // Another pane changed the text this one shows too.
-        if (name == kTextChanged && notification.GetSender() == GetTextInterface())
+        if (notification.GetSender() != GetTextInterface())
+            return;
+        // Another pane, or a panel in front such as the spelling one, changed the text this one shows too.
+        if (name == kTextChanged)
             Refresh();
-        return;
+        // Such a panel scrolled the text: the display that had the keys last in its window shows it from there,
+        // drawn whole again, since the text drew it without this display's preparation. The selection it leaves
+        // to the text, which draws it, as this display's own would be taken for the user's choice.
+        if (name != kScrollPositionChanged || !IsFrontDisplay() || GetTxeText()->IsDrawingSuppressed())
+            return;
+        Refresh();
     }
     if (name == kSelectionChanged)
         SelectionMayHaveChanged();
     else if (name == kFontChanged)
         RefreshFontDesc();
     else if (name == kScrollPositionChanged) {
+        // A pane of the same text scrolling it as its guest, from its own position, leaves this one's alone.
+        if (const OBTxeText* text = GetTxeText(); text && text->DrawPrepMgr() && text->DrawPrepMgr() != this)
+            return;
         ScrollPositionChanged();
         RevealSelection();
         UpdateScrollBars();

@@ -39,6 +39,9 @@ public:
     // Prepares the pane for drawing.
     virtual void FocusDraw() = 0;
     bool IsTarget() override = 0;
+    // The display whose selection and scroll are its text's: the target, or while the keys are in another window,
+    // the display that had them last in its own.
+    virtual bool IsFrontDisplay() { return IsTarget(); }
 
     // The text of a display that shows one; the finders use it.
     OBTxeText& DisplayedText() { return *GetTxeText(); }

@@ -7,6 +7,11 @@
 #include "Core/Common/text-services/spelling/OBUserDictionary.h"
 #include "Macintosh/palettes/OMSpellingController.h"
 #include "Macintosh/palettes/OMSpellingWindow.h"
+#include "Macintosh/app/OMDisplayMgr.h"
+#include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/script-window/OMSPWindow.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "tests/Macintosh/WindowImages.h"
 #include "platform/Controls.h"
 #include "tests/Macintosh/palettes/FindScriptFixture.h"
 
@@ -139,6 +144,35 @@ TEST_F(OMSpellCheckDialogTest, AReplacedWordLosesItsSpellingMarkAtOnce)
     for (int offset = 3; offset < 10; ++offset)
         EXPECT_NE(Text().GetFontDesc(OBRangeSpec(offset, offset + 1)).GetAdornmentStyle(), OBFontSpec::kMisspeltAdornment)
             << offset;
+}
+
+// Once the panel in front holds the keys, the script window's pane still shows each word it stops at.
+TEST_F(OMSpellCheckDialogTest, TheScriptPaneScrollsToAWordFoundBelowItsView)
+{
+    ASSERT_NE(mScript, nullptr);
+    ScriptParagraphList paragraphs(80, {OBElement::kAction, "A line of fine action."});
+    paragraphs.front().second = "A dayly line.";
+    paragraphs.push_back({OBElement::kAction, "The wind howls a wreched song."});
+    SetScriptParagraphs(mScript->GetScript(), paragraphs);
+    auto* document = dynamic_cast<OMSPDocument*>(OMDisplayMgr::GetFrontMacDocument());
+    ASSERT_NE(document, nullptr);
+    OMSPWindow& window = *document->GetSPWindow();
+    OMTxeTextPP& pane = *window.GetActiveTextView();
+    pane.SetSelection(OBRangeSpec(0), 0);
+    pane.ScrollAxisTo(0, true);
+    mApp.RunUntilIdle();
+    mApp.ObeyCommand(kCmdSpelling, nullptr);
+    mApp.RunUntilIdle();
+    ASSERT_EQ(Values().GetString(Controller::kErrorWord), "dayly");
+    ASSERT_FALSE(pane.IsTarget());
+    Click(OMSpellingWindow::kStartSkipID);
+    mApp.RunUntilIdle();
+    ASSERT_EQ(Values().GetString(Controller::kErrorWord), "wreched");
+    EXPECT_GT(pane.ScrollOrigin().mY, 0);
+    EXPECT_EQ(pane.ScrollOrigin(), Text().ScrollPosition());
+    const OBGenericRange<int> word = Text().RangeOf(gSelectionRangeSpec);
+    EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(window, "stopping on a word below"));
+    EXPECT_EQ(Text().RangeOf(gSelectionRangeSpec), word) << "drawing the pane keeps the word selected";
 }
 
 TEST_F(OMSpellCheckDialogTest, LearnKeepsTheWordWithoutItsPeriodAndActionsOnACaretOnlyBeep)

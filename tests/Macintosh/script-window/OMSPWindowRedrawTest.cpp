@@ -158,7 +158,26 @@ public:
     }
     void Wheel(int steps)
     {
-        const QPointF inside(Widget().width() / 2.0, Widget().height() / 2.0);
+        WheelAt(QPointF(Widget().width() / 2.0, Widget().height() / 2.0), steps);
+    }
+    // Over the middle of the panel that does not have the keys, which keeps them.
+    void WheelOverTheOtherPanel(int steps)
+    {
+        OBView* other = Split().GetActivePanel() == Split().GetFirstPanel() ? Split().GetSecondPanel()
+                                                                            : Split().GetFirstPanel();
+        OMTxeTextPP& pane = *dynamic_cast<OMTextView&>(*other).GetTextPane();
+        const Drawing::Rect frame = pane.CalcPortFrameRect();
+        const QPointF inside((frame.left + frame.right) / 2.0,
+                             (frame.top + frame.bottom) / 2.0 + Widget().height() - Window().GetFrame().Height());
+        const OBGenericPoint<int> before = pane.ScrollOrigin();
+        const OBGenericPoint<int> keys = View().GetTextPane()->ScrollOrigin();
+        WheelAt(inside, steps);
+        EXPECT_GT(pane.ScrollOrigin().mY, before.mY) << "the panel under the pointer scrolls";
+        EXPECT_EQ(View().GetTextPane()->ScrollOrigin(), keys) << "the panel with the keys stays";
+        EXPECT_TRUE(View().GetTextPane()->IsTarget());
+    }
+    void WheelAt(const QPointF& inside, int steps)
+    {
         QWheelEvent wheel(inside, Widget().mapToGlobal(inside), {}, {0, steps * 120}, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&Widget(), &wheel);
@@ -422,6 +441,7 @@ RedrawStep Mode(const char* name, CommandT command)
     return {std::string("view ") + name, [command](OMSPWindowRedrawTest& t) { t.Command(command); }};
 }
 
+const RedrawStep kWheelOther{"wheel over the other panel", [](OMSPWindowRedrawTest& t) { t.WheelOverTheOtherPanel(-4); }};
 const RedrawStep kSplit{"split", [](OMSPWindowRedrawTest& t) { t.Command(kSplitCommand); }};
 const RedrawStep kWideSideBySide{"wide side by side", [](OMSPWindowRedrawTest& t) { t.SplitWideSideBySide(); }};
 const RedrawStep kClickOther{"click in the other panel", [](OMSPWindowRedrawTest& t) { t.ClickTheOtherPanel(); }};
@@ -447,6 +467,7 @@ std::vector<RedrawRow> RedrawRows()
     rows.push_back({"Split", {kSplit, kDown, kType, Zoom(150), kWheel, kReturnAndTab, kUnsplitStep, kType}});
     rows.push_back({"SideBySideCentred",
                     {kWideSideBySide, kType, kClickOther, kType, kReturnAndTab, kClickOther, kWheel, kType, kClickOther}});
+    rows.push_back({"WheelOverTheOtherPanel", {kSplit, kDown, kWheelOther, kType, Zoom(150), kWheelOther, kType}});
     rows.push_back({"SplitSpeed", {Mode("Speed", 50308), kSplit, kToEnd, kType, kUndo, kRedo, kUnsplitStep}});
     return rows;
 }
