@@ -108,6 +108,41 @@ TEST_F(OBDualDialogueEditingTest, ASecondSpeechToTheEndTakesTheWholeRestAndExpan
     EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(12)), kDialogue);
 }
 
+// Each paragraph expanded, and the one before the block, has its element and that element's space before, wherever
+// the block stands, whether the writer expanded it or output took it apart once again.
+TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElementsAndSpacing)
+{
+    for (const bool atEnd : {true, false})
+        for (const bool forOutput : {false, true}) {
+            const std::string where = std::string(atEnd ? "at the end" : "before action") +
+                                      (forOutput ? ", for output" : "");
+            RecordUndo();
+            std::vector<std::pair<std::int32_t, std::string>> paragraphs{
+                {kAction, "Out."}, {kCharacter, "ANN"}, {kDialogue, "Go."}, {kCharacter, "BOB"}, {kDialogue, "No."}};
+            if (!atEnd)
+                paragraphs.emplace_back(kAction, "In.");
+            Fill(paragraphs);
+            ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 5));
+            if (forOutput) {
+                Text().BeginDualDialogueOutput();
+                Text().EndDualDialogueOutput();
+                Text().BeginDualDialogueOutput();
+            } else
+                OBEmbeddedDualDialogue::Expand(Text(), 5);
+            std::int32_t start = 0;
+            for (const auto& [type, text] : paragraphs) {
+                const OBElement& element = *Text().Elements().FindByType(type);
+                EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(start)), type) << text << ", " << where;
+                EXPECT_EQ(Text().SpaceBeforeLines(OBRangeSpec(start)), element.GetParagraphSpec().GetSpaceBefore())
+                    << text << ", " << where;
+                start += static_cast<std::int32_t>(text.size()) + 1;
+            }
+            Text().EndDualDialogueOutput();
+            mUndo.Clear();
+            mScript.reset();
+        }
+}
+
 TEST_F(OBDualDialogueEditingTest, ExpandingAnEmptyRightColumnInsertsNoMark)
 {
     RecordUndo();
