@@ -105,17 +105,12 @@ protected:
         return objects;
     }
 
-    // The revision sets that stamp the characters of the range, objects left out: the binary form does not keep an
-    // object's stamp yet.
+    // The revision sets that stamp the characters of the range, objects included.
     static std::string Revisions(OBSPText& text, const OBGenericRange<int>& range)
     {
         std::set<std::int32_t> stamps;
-        for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset) {
-            if (text.EmbeddedRefAt(offset).Type() != 0)
-                ++offset;
-            else
-                stamps.insert(text.RevisionStampOf(OBRangeSpec(offset, offset + 1)).value_or(-1));
-        }
+        for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset)
+            stamps.insert(text.RevisionStampOf(OBRangeSpec(offset, offset + 1)).value_or(-1));
         std::string sets;
         for (const std::int32_t stamp : stamps)
             sets += std::to_string(stamp) + ",";

@@ -22,7 +22,8 @@ void OBSPText::BeginDualDialogueOutput()
         if (ref.IsEmpty())
             break;
         found.push_back({offset, 0, std::make_shared<OBEmbeddedDualDialogue>(this, ref.Item()),
-                         StyleSheetIDAt(OBRangeSpec(offset)), SpaceBeforeLines(OBRangeSpec(offset))});
+                         StyleSheetIDAt(OBRangeSpec(offset)), SpaceBeforeLines(OBRangeSpec(offset)),
+                         RevisionStampOf(OBRangeSpec(offset, offset + kEmbedLength))});
     }
     if (found.empty())
         return;
@@ -59,6 +60,9 @@ void OBSPText::EndDualDialogueOutput()
             const std::int32_t after = object.mOffset + kEmbedLength;
             DeleteText(OBRangeSpec(after, after + object.mLength));
             ApplyStyleSheetToParagraph(object.mStyle, OBTextPosition(object.mOffset));
+            // Put back with revision mode off, the block would lose the mark of the revision that made it.
+            if (object.mRevisionStamp)
+                SetRevisionStamp(*object.mRevisionStamp, OBRangeSpec(object.mOffset, after));
             SetSelectionRange(OBRangeSpec(object.mOffset), 0);
             SetSpaceBeforeLines(object.mSpaceBefore, OBTextPosition(object.mOffset));
         }

@@ -6,6 +6,7 @@
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/revisions/OBRevisionMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +143,26 @@ TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElem
             mUndo.Clear();
             mScript.reset();
         }
+}
+
+// Printing and comparing take blocks apart and put them back; a block made in revision mode stays marked, in memory
+// and in the binary form.
+TEST_F(OBDualDialogueEditingTest, ABlockMadeInRevisionModeKeepsItsStampThroughOutputAndTheBinaryForm)
+{
+    RecordUndo();
+    Fill({{kAction, "Out."}, {kCharacter, "ANN"}, {kDialogue, "Go."}, {kCharacter, "BOB"}, {kDialogue, "No."}});
+    Text().Data().Data().mRevisionMgr.SetRevisionMode(true);
+    ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 5));
+    const std::optional<std::int32_t> stamp = Text().RevisionStampOf(OBRangeSpec(5, 7));
+    ASSERT_TRUE(stamp.has_value());
+    ASSERT_NE(stamp, Text().RevisionStampOf(OBRangeSpec(0, 4)));
+
+    Text().BeginDualDialogueOutput();
+    Text().EndDualDialogueOutput();
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(5, 7)), stamp) << "after output";
+    SaveAndReadAgain(Text());
+    ASSERT_EQ(Text().EmbeddedRefAt(5).Type(), OBEmbeddedDualDialogue::kType);
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(5, 7)), stamp) << "read back";
 }
 
 TEST_F(OBDualDialogueEditingTest, ExpandingAnEmptyRightColumnInsertsNoMark)
