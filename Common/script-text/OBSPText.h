@@ -353,6 +353,7 @@ private:
         std::shared_ptr<OBEmbeddedDualDialogue> mObject;
         OBStyleSheetID mStyle;
         std::int32_t mSpaceBefore = 0;
+        std::optional<std::int32_t> mRevisionStamp;
     };
     // In text order.
     std::vector<ExpandedDualDialogue> mExpandedDualDialogues;

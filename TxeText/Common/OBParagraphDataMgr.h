@@ -108,13 +108,15 @@ private:
         }
     }
 
-    // Runs of paragraphs deleted whole go; the others are fitted to the paragraphs their starts fall in, and of
-    // runs that end up on one paragraph the first keeps it.
+    // Runs of paragraphs deleted whole go, and so do those of paragraphs whose start alone was deleted: what is left
+    // of such a paragraph joins the one before and takes its format. The others are fitted to the paragraphs their
+    // starts fall in, and of runs that end up on one paragraph the first keeps it.
     void Deleted(std::int32_t start, std::int32_t end)
     {
         std::erase_if(mRuns, [start, end](const T& run) {
             const auto range = run.GetRange();
-            return !run.IsEmptyRange() && start <= range.mStart && range.mEnd <= end;
+            return !run.IsEmptyRange() &&
+                   ((start <= range.mStart && range.mEnd <= end) || (start < range.mStart && range.mStart < end));
         });
         for (T& run : mRuns) {
             FitToParagraph(run, MapPositionThroughDeletion(run.GetRange().mStart, {start, end}));

@@ -71,12 +71,13 @@ protected:
     static std::string All(OBTxeText& text) { return text.GetText(OBRangeSpec(0, text.TextLength()), false, false); }
 
     // Each paragraph of a block's column with the type of the element its style names.
-    std::string Column(OBTxeText& column)
+    static std::string Column(OBSPText& text, OBTxeText& column)
     {
         std::string paragraphs;
         for (std::int32_t start = 0; start < column.TextLength();) {
             const OBGenericRange<int> paragraph = column.ParagraphRangeAt(start);
-            const OBElement* element = Text().Elements().FindByStyleSheetID(column.StyleSheetIDAt(OBRangeSpec(paragraph)));
+            const OBElement* element =
+                text.Elements().FindByStyleSheetID(column.StyleSheetIDAt(OBRangeSpec(paragraph)));
             paragraphs += std::to_string(OBElement::GetTypeCode(element)) + ":" +
                           column.GetText(OBRangeSpec(paragraph), false, false);
             if (paragraph.mEnd <= start)
@@ -87,57 +88,56 @@ protected:
     }
 
     // The texts of the notes and blocks in the range, each in brackets.
-    std::string ObjectsIn(const OBGenericRange<int>& range)
+    static std::string ObjectsIn(OBSPText& text, const OBGenericRange<int>& range)
     {
         std::string objects;
         for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset) {
-            const OBEmbeddedRef ref = Text().EmbeddedRefAt(offset);
+            const OBEmbeddedRef ref = text.EmbeddedRefAt(offset);
             if (ref.Type() != 0)
                 ++offset;
             if (ref.Type() == OBScriptNote::kType)
                 objects += "{" + All(*OBScriptNote(ref.Item()).Text()) + "}";
             else if (ref.Type() == OBEmbeddedDualDialogue::kType) {
-                const OBEmbeddedDualDialogue dual(&Text(), ref.Item());
-                objects += "{" + Column(dual.GetLeftText()) + "|" + Column(dual.GetRightText()) + "}";
+                const OBEmbeddedDualDialogue dual(&text, ref.Item());
+                objects += "{" + Column(text, dual.GetLeftText()) + "|" + Column(text, dual.GetRightText()) + "}";
             }
         }
         return objects;
     }
 
-    // The revision sets that stamp the characters of the range, objects left out: the binary form does not keep an
-    // object's stamp yet.
-    std::string Revisions(const OBGenericRange<int>& range)
+    // The revision sets that stamp the characters of the range, objects included.
+    static std::string Revisions(OBSPText& text, const OBGenericRange<int>& range)
     {
         std::set<std::int32_t> stamps;
-        for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset) {
-            if (Text().EmbeddedRefAt(offset).Type() != 0)
-                ++offset;
-            else
-                stamps.insert(Text().RevisionStampOf(OBRangeSpec(offset, offset + 1)).value_or(-1));
-        }
+        for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset)
+            stamps.insert(text.RevisionStampOf(OBRangeSpec(offset, offset + 1)).value_or(-1));
         std::string sets;
         for (const std::int32_t stamp : stamps)
             sets += std::to_string(stamp) + ",";
         return sets;
     }
 
-    ScriptView View()
+    // A comparison's result carries no revision marks, so its view can leave them out.
+    enum class Marks { With, Without };
+    static ScriptView View(OBSPText& text, Marks marks = Marks::With)
     {
         ScriptView view;
-        for (std::int32_t start = 0; start <= Text().TextLength();) {
-            const OBGenericRange<int> paragraph = Text().ParagraphRangeAt(start);
-            const OBGenericRange<int> text{start, std::max(start, paragraph.mEnd - (Text().CharAt(paragraph.mEnd - 1) == '\r' ? 1 : 0))};
-            const OBParagraphRef ref(&Text(), start);
-            view.paragraphs.push_back(std::to_string(Text().ElementTypeAt(OBRangeSpec(start))) + " " +
-                                      Text().GetText(OBRangeSpec(text), false, false) + ObjectsIn(text) + " r" +
-                                      Revisions(text) + " / " +
+        for (std::int32_t start = 0; start <= text.TextLength();) {
+            const OBGenericRange<int> paragraph = text.ParagraphRangeAt(start);
+            const bool marked = text.CharAt(paragraph.mEnd - 1) == '\r';
+            const OBGenericRange<int> body{start, std::max(start, paragraph.mEnd - (marked ? 1 : 0))};
+            const OBParagraphRef ref(&text, start);
+            view.paragraphs.push_back(std::to_string(text.ElementTypeAt(OBRangeSpec(start))) + " " +
+                                      text.GetText(OBRangeSpec(body), false, false) + ObjectsIn(text, body) +
+                                      (marks == Marks::With ? " r" + Revisions(text, body) : std::string()) + " / " +
                                       ref.SceneTitle());
-            if (paragraph.mEnd <= start || paragraph.mEnd >= Text().TextLength())
+            if (paragraph.mEnd <= start || paragraph.mEnd >= text.TextLength())
                 break;
             start = paragraph.mEnd;
         }
         return view;
     }
+    ScriptView View() { return View(Text()); }
 
     void Fill(std::mt19937& random)
     {
@@ -279,7 +279,8 @@ public:
     }
 
 protected:
-    // Where the comparison shows a change: no character may be coloured or struck out.
+    // Where the comparison shows a change: no character may be coloured or struck out, and each paragraph keeps its
+    // element, text, objects and scene title.
     std::string Changes(OBScript& inMemory)
     {
         OBScript result;
@@ -291,13 +292,22 @@ protected:
             if (desc.GetTextColor() != OBColor::Black() || (desc.GetStyle() & OBFontStyle::Strikeout) != 0)
                 return "compared, changed at " + std::to_string(offset) + ": " + All(text);
         }
-        return {};
+        // The comparison takes each dual dialogue apart into its columns' paragraphs.
+        Text().BeginDualDialogueOutput();
+        const ScriptView compared = View(Text(), Marks::Without);
+        Text().EndDualDialogueOutput();
+        const ScriptView shown = View(text, Marks::Without);
+        return shown == compared ? std::string() : Mismatch("compared as", shown, compared);
+    }
+    static std::string Mismatch(const std::string& what, const ScriptView& shown, const ScriptView& wanted)
+    {
+        std::ostringstream out;
+        out << what << shown << "\nfor" << wanted;
+        return out.str();
     }
     std::string Differs(const char* form, const ScriptView& edited)
     {
-        std::ostringstream out;
-        out << form << " reads back" << View() << "\nfor" << edited;
-        return out.str();
+        return Mismatch(std::string(form) + " reads back", View(), edited);
     }
 
     OBUndoMgr mUndo;

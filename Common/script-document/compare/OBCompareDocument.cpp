@@ -249,21 +249,26 @@ void OBCompareDocument::AppendRun(const OBSequenceElement& first, const OBSequen
 void OBCompareDocument::CarryParagraphs(OBScript& source, std::int32_t sourceStart,
                                         const OBGenericRange<int>& inserted)
 {
-    OBElementList& elements = mResult.Script().GetElements();
     for (std::int32_t offset = inserted.mStart; offset < inserted.mEnd;) {
         const OBGenericRange<int> paragraph = mResult.ParagraphWithoutReturn(offset);
         offset = paragraph.mEnd + 1;
         // A paragraph begun by an earlier run is that run's.
         if (paragraph.mStart < inserted.mStart)
             continue;
-        const std::int32_t sourceOffset = sourceStart + paragraph.mStart - inserted.mStart;
-        const OBElement* element = source.GetElementOfParagraph(OBTextPosition(sourceOffset));
-        if (const OBElement* same = element != nullptr ? elements.FindByName(element->GetName()) : nullptr)
-            mResult.SetStyleSheetID(same->GetParagraphSpec().GetStyleSheetID(),
-                                    OBRangeSpec(paragraph.mStart, std::min(offset, inserted.mEnd)));
-        if (const OBAbstractParagraphRun* run = source.GetText()->ParagraphDataMgr().FindRunAt(sourceOffset))
-            mResult.ParagraphDataMgr().SetRunAt(*run, paragraph.mStart);
+        CarryParagraph(source, sourceStart + paragraph.mStart - inserted.mStart,
+                       {paragraph.mStart, std::min(offset, inserted.mEnd)});
     }
+}
+
+void OBCompareDocument::CarryParagraph(OBScript& source, std::int32_t sourceOffset,
+                                       const OBGenericRange<int>& paragraph)
+{
+    OBElementList& elements = mResult.Script().GetElements();
+    const OBElement* element = source.GetElementOfParagraph(OBTextPosition(sourceOffset));
+    if (const OBElement* same = element != nullptr ? elements.FindByName(element->GetName()) : nullptr)
+        mResult.SetStyleSheetID(same->GetParagraphSpec().GetStyleSheetID(), OBRangeSpec(paragraph));
+    if (const OBAbstractParagraphRun* run = source.GetText()->ParagraphDataMgr().FindRunAt(sourceOffset))
+        mResult.ParagraphDataMgr().SetRunAt(*run, paragraph.mStart);
 }
 
 void OBCompareDocument::FinishResult()
@@ -271,6 +276,9 @@ void OBCompareDocument::FinishResult()
     const std::int32_t length = mResult.TextLength();
     if (length > 0)
         mResult.DeleteRange(OBRangeSpec(length - 1, length));
+    else
+        // Two empty scripts: the one paragraph is still the old script's.
+        CarryParagraph(mOldScript, 0, {0, 0});
     mResult.SetFontDesc(OBFontDescCustomStyle(0), OBRangeSpec(0, mResult.TextLength()), false);
     mResult.SetSelection(OBRangeSpec(0), 0);
     mResult.Script().SetMoreContinued(mOldScript.GetMoreContinued());

@@ -58,6 +58,8 @@ private:
     // has (copied formats alone could stand for any element formatted alike) and the source paragraph's scene data:
     // number, title, summary, colour. The source range starts at sourceStart.
     void CarryParagraphs(OBScript& source, std::int32_t sourceStart, const OBGenericRange<int>& inserted);
+    // The result's paragraph takes the element and scene data of the source's paragraph at the offset.
+    void CarryParagraph(OBScript& source, std::int32_t sourceOffset, const OBGenericRange<int>& paragraph);
     // The result's end after the last run: its stray paragraph mark gone, no revision marks, the caret at its
     // start, the old script's continued settings.
     void FinishResult();

@@ -101,9 +101,15 @@ void KeepInBlock(OBSPText& owner, std::int32_t offset, std::vector<OBXMLUserData
 void PasteColumn(OBTxeText& column, OBSPText& owner)
 {
     const std::int32_t at = owner.RangeOf(gSelectionRangeSpec).mStart;
-    if (const OBElement* element = ElementAtEnd(column, owner))
+    const OBElement* element = ElementAtEnd(column, owner);
+    if (element != nullptr)
         owner.ApplyStyleSheetToParagraph(element->GetParagraphSpec().GetStyleSheetID(), OBTextPosition(at));
     owner.PasteText(column, OBRangeSpec(at));
+    // The column's last paragraph joined the one it was pasted into, and the style sheet leaves that paragraph's
+    // spacing as it was: the block's.
+    if (element != nullptr)
+        owner.SetSpaceBeforeLines(element->GetParagraphSpec().GetSpaceBefore(),
+                                  OBTextPosition(at + column.TextLength()));
 }
 
 } // namespace

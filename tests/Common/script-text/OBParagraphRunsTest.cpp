@@ -102,6 +102,16 @@ TEST_F(OBParagraphRunsTest, DeletingTheBreakBetweenTwoRunsKeepsTheFirstOnTheJoin
     EXPECT_EQ(NumberAt(0), "0");
 }
 
+// The joined paragraph has the first paragraph's format, so the second's scene data must not land on it.
+TEST_F(OBParagraphRunsTest, AParagraphWhoseStartIsDeletedLosesItsRunToTheOneItJoins)
+{
+    Insert(mText->EngineDocument(), "AAAAA\rBBBBB\rCCCCC\r");
+    MakeRuns({6, 12});
+    DeleteRange(3, 9);
+    ASSERT_EQ(Ranges(), (std::vector<Range>{{6, 12}}));
+    EXPECT_EQ(NumberAt(0), "12");
+}
+
 TEST_F(OBParagraphRunsTest, AParagraphDeletedWholeLosesItsRunAndLaterRunsMoveBack)
 {
     Insert(mText->EngineDocument(), "AAAAA\rBBBBB\rCCCCC\r");

@@ -264,6 +264,14 @@ TEST_F(OBCompareDocumentTest, EveryParagraphKeepsItsElementStyleAndSceneDataWhic
     EXPECT_EQ(ResultText().FindElementAt(OBRangeSpec(door))->GetName(), "Insert");
 }
 
+TEST_F(OBCompareDocumentTest, TwoEmptyScriptsGiveAnEmptyParagraphOfTheOldElement)
+{
+    OBParagraphRef(Old().GetSPText(), 0).SetSceneTitle("Dawn");
+    ASSERT_TRUE(Compare("", ""));
+    EXPECT_EQ(ResultText().TextLength(), 0);
+    EXPECT_EQ(ParagraphLooks(ResultText()), ParagraphLooks(*Old().GetSPText()));
+}
+
 TEST_F(OBCompareDocumentTest, CancellingAtAnyCheckReturnsFalse)
 {
     // Two checks while the paragraphs are read, three more for the changed paragraph's words.

@@ -6,6 +6,7 @@
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/revisions/OBRevisionMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,6 +108,61 @@ TEST_F(OBDualDialogueEditingTest, ASecondSpeechToTheEndTakesTheWholeRestAndExpan
     EXPECT_EQ(All(Text()), "ANN\rGo.\rBOB\rNo.");
     EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(8)), kCharacter);
     EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(12)), kDialogue);
+}
+
+// Each paragraph expanded, and the one before the block, has its element and that element's space before, wherever
+// the block stands, whether the writer expanded it or output took it apart once again.
+TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElementsAndSpacing)
+{
+    for (const bool atEnd : {true, false})
+        for (const bool forOutput : {false, true}) {
+            const std::string where = std::string(atEnd ? "at the end" : "before action") +
+                                      (forOutput ? ", for output" : "");
+            RecordUndo();
+            std::vector<std::pair<std::int32_t, std::string>> paragraphs{
+                {kAction, "Out."}, {kCharacter, "ANN"}, {kDialogue, "Go."}, {kCharacter, "BOB"}, {kDialogue, "No."}};
+            if (!atEnd)
+                paragraphs.emplace_back(kAction, "In.");
+            Fill(paragraphs);
+            ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 5));
+            if (forOutput) {
+                Text().BeginDualDialogueOutput();
+                Text().EndDualDialogueOutput();
+                Text().BeginDualDialogueOutput();
+            } else
+                OBEmbeddedDualDialogue::Expand(Text(), 5);
+            std::int32_t start = 0;
+            for (const auto& [type, text] : paragraphs) {
+                const OBElement& element = *Text().Elements().FindByType(type);
+                EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(start)), type) << text << ", " << where;
+                EXPECT_EQ(Text().SpaceBeforeLines(OBRangeSpec(start)), element.GetParagraphSpec().GetSpaceBefore())
+                    << text << ", " << where;
+                start += static_cast<std::int32_t>(text.size()) + 1;
+            }
+            Text().EndDualDialogueOutput();
+            mUndo.Clear();
+            mScript.reset();
+        }
+}
+
+// Printing and comparing take blocks apart and put them back; a block made in revision mode stays marked, in memory
+// and in the binary form.
+TEST_F(OBDualDialogueEditingTest, ABlockMadeInRevisionModeKeepsItsStampThroughOutputAndTheBinaryForm)
+{
+    RecordUndo();
+    Fill({{kAction, "Out."}, {kCharacter, "ANN"}, {kDialogue, "Go."}, {kCharacter, "BOB"}, {kDialogue, "No."}});
+    Text().Data().Data().mRevisionMgr.SetRevisionMode(true);
+    ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 5));
+    const std::optional<std::int32_t> stamp = Text().RevisionStampOf(OBRangeSpec(5, 7));
+    ASSERT_TRUE(stamp.has_value());
+    ASSERT_NE(stamp, Text().RevisionStampOf(OBRangeSpec(0, 4)));
+
+    Text().BeginDualDialogueOutput();
+    Text().EndDualDialogueOutput();
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(5, 7)), stamp) << "after output";
+    SaveAndReadAgain(Text());
+    ASSERT_EQ(Text().EmbeddedRefAt(5).Type(), OBEmbeddedDualDialogue::kType);
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(5, 7)), stamp) << "read back";
 }
 
 TEST_F(OBDualDialogueEditingTest, ExpandingAnEmptyRightColumnInsertsNoMark)
