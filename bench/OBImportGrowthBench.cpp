@@ -56,7 +56,8 @@ std::string ConverterRecordsOfWords(std::int64_t count)
     for (int word = 0; word < 4; ++word)
         AppendBigEndian(bytes, 0);
     for (std::int64_t index = 0; index < count; ++index) {
-        const std::string text = Word(index);
+        // Each record holds its paragraph with the paragraph's return, as the exporter writes it.
+        const std::string text = Word(index) + "\r";
         AppendBigEndian(bytes, OBFileConverterExportObject::kParagraphRecord);
         AppendBigEndian(bytes, static_cast<std::uint32_t>(4 + text.size()));
         AppendBigEndian(bytes, 0);
