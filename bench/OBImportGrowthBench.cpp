@@ -1,7 +1,8 @@
 // Imports of files with many short paragraphs, as File > Open brings them into a new script under its progress
 // window: RTF of one-word paragraphs (extracted, then read as plain text), the same words as plain text, and converter
 // records. Each runs at 5,000 to 50,000 paragraphs; the fitted growth is reported beside the times, and an import that
-// grows with the square of its paragraphs shows it there.
+// grows with the square of its paragraphs shows it there. One line of 1 to 20 MB, and a text of 60 MB in lines of
+// about 60 characters, are imported as plain text too.
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchScriptDocument.h"
 #include "bench/BenchSilentDialogs.h"
@@ -40,6 +41,15 @@ std::string TextOfWords(std::int64_t count)
     std::string text;
     for (std::int64_t index = 0; index < count; ++index)
         text += Word(index) + "\n\n";
+    return text;
+}
+
+// Words of a megabyte's length each, on one line or in lines of about 60 characters.
+std::string MegabytesOfWords(std::int64_t megabytes, bool lines)
+{
+    std::string text;
+    for (std::int64_t index = 0; static_cast<std::int64_t>(text.size()) < megabytes << 20; ++index)
+        text += Word(index) + (lines && index % 6 == 5 ? "\n" : " ");
     return text;
 }
 
@@ -111,6 +121,20 @@ void ImportConverterRecords(benchmark::State& state)
     });
 }
 
+void ImportOneLongLine(benchmark::State& state)
+{
+    ImportEachIteration(state, MegabytesOfWords(state.range(0), false), [](OBSPText& text, OBImportSource& source) {
+        OBTextImportObject(text, source.Stream(), "line.txt").Run();
+    });
+}
+
+void ImportLargeText(benchmark::State& state)
+{
+    ImportEachIteration(state, MegabytesOfWords(state.range(0), true), [](OBSPText& text, OBImportSource& source) {
+        OBTextImportObject(text, source.Stream(), "large.txt").Run();
+    });
+}
+
 void GrowingParagraphCounts(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(5000)->Arg(10000)->Arg(20000)->Arg(50000);
@@ -120,5 +144,7 @@ void GrowingParagraphCounts(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(ImportRTFParagraphs)->Apply(GrowingParagraphCounts);
 BENCHMARK(ImportTextParagraphs)->Apply(GrowingParagraphCounts);
 BENCHMARK(ImportConverterRecords)->Apply(GrowingParagraphCounts);
+BENCHMARK(ImportOneLongLine)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+BENCHMARK(ImportLargeText)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
