@@ -887,6 +887,34 @@ TEST_F(OMSPWindowSpellingTest, AReopenedScriptLeavesItsCueNamesUnmarked)
     }
 }
 
+TEST_F(OMSPWindowSpellingTest, NamesInTheCharacterListAreKnownWordsInCuesAndAction)
+{
+    ScriptParagraphList paragraphs = RainyScenes(1);
+    paragraphs.push_back({OBElement::kAction, "OKAFOR waits at the door. Okafor nods."});
+    SetScriptParagraphs(mDocument->GetSPDocument()->GetScript(), paragraphs);
+    RunLoop::Instance().RunUntilIdle();
+    Pause();
+    ASSERT_TRUE(IsMarked(*mDocument, "OKAFOR")) << "no character yet";
+    SendKey(Qt::Key_End, Qt::ControlModifier);
+    SendKey(Qt::Key_Return);
+    SendKey(Qt::Key_3, Qt::ControlModifier, "3");
+    Type("dr. okafor");
+    SendKey(Qt::Key_Return);
+    Type("Wrng way.");
+    Pause();
+    Pause();
+
+    EXPECT_TRUE(IsMarked(*mDocument, "Wrng"));
+    const auto markedAt = [this](const std::string& words, std::int32_t into) {
+        const std::int32_t at = Find(*mDocument, words) + into;
+        const OBFontDesc desc = Text().GetFontDesc(OBRangeSpec(at, at + 6));
+        return desc.IsAdornmentStyleValid() && desc.GetAdornmentStyle() == OBFontSpec::kMisspeltAdornment;
+    };
+    EXPECT_FALSE(markedAt("OKAFOR waits", 0)) << "in capitals in action";
+    EXPECT_FALSE(markedAt("Okafor nods", 0)) << "capitalised in action";
+    EXPECT_FALSE(markedAt("DR. OKAFOR", 4)) << "in the cue";
+}
+
 } // namespace
 
 namespace {
