@@ -37,6 +37,20 @@ template <class Function> bool ForEachChild(OBXML& xml, std::string_view name, F
     return any;
 }
 
+// Inserting a text gives each of its paragraphs the style sheet of the paragraph before it, though each keeps its
+// own layout: every paragraph takes back the sheet, and with it the element, it had in the source.
+void KeepParagraphSheets(OBTxeText& source, OBTxeText& copy)
+{
+    for (std::int32_t start = 0; start < copy.TextLength();) {
+        const OBGenericRange<int> paragraph = copy.ParagraphRangeAt(start);
+        copy.SetStyleSheetID(source.GetStyleSheetID(OBRangeSpec(start, start + 1)),
+                             OBRangeSpec(paragraph.mStart, paragraph.mEnd));
+        if (paragraph.mEnd <= start)
+            break;
+        start = paragraph.mEnd;
+    }
+}
+
 } // namespace
 
 std::size_t OBXMLSPEmbeddedRefNodeWriter::WriteText(OBTxeText& text, std::span<const OBXMLUserDataList> userData)
@@ -48,6 +62,7 @@ std::size_t OBXMLSPEmbeddedRefNodeWriter::WriteText(OBTxeText& text, std::span<c
             scratchText.ApplyStyleSheetToParagraph(heading->GetParagraphSpec().GetStyleSheetID(), OBTextPosition(0));
     } else {
         scratchText.InsertDocument(text, gSelectionRangeSpec);
+        KeepParagraphSheets(text, scratchText);
     }
     const std::size_t count =
         OBParagraphUserData::GiveToParagraphs(scratchText, 0, scratchText.TextLength(), userData);

@@ -468,6 +468,30 @@ TEST_F(OBXMLEmbeddedObjectsTest, ParagraphDataFollowsItsParagraphsIntoAndOutOfBl
     EXPECT_EQ(kept(), original);
 }
 
+TEST_F(OBXMLEmbeddedObjectsTest, AnOmittedScenesParagraphsKeepTheirElementsThroughTheFileAndARestore)
+{
+    // The element of each paragraph with text, in the order saved.
+    const auto types = [this] {
+        static const std::regex type(R"re(<Paragraph [^>]*Type="([^"]*)">(<SceneProperties[^>]*>)?<Text[^>]*>[^<])re");
+        const std::string saved = SavedCompact();
+        std::vector<std::string> found;
+        for (auto match = std::sregex_iterator(saved.begin(), saved.end(), type); match != std::sregex_iterator();
+             ++match)
+            found.push_back((*match)[1].str());
+        return found;
+    };
+    LoadContent(Paragraph("Scene Heading", "INT. HOUSE") + Paragraph("Action", "She waits.") +
+                Paragraph("Character", "ANN") + Paragraph("Dialogue", "Go."));
+    Text().OmitScene({0, Text().TextLength()});
+    EXPECT_THAT(types(), testing::ElementsAre("Scene Heading", "Scene Heading", "Action", "Character", "Dialogue"));
+    Reload(Saved());
+    std::int32_t offset = 0;
+    Text().FindEmbeddedRef(OBSearchDirection::Forward, offset, OBEmbeddedOmittedScene::kType);
+    Text().RestoreOmittedScene(offset);
+    Reload(Saved());
+    EXPECT_THAT(types(), testing::ElementsAre("Scene Heading", "Action", "Character", "Dialogue"));
+}
+
 TEST_F(OBXMLEmbeddedObjectsTest, AnObjectMarkedRevisedStaysRevisedAndAnUnmarkedOneWritesNoMark)
 {
     LoadContent(R"(<Paragraph Type="Action"><Text>a</Text><ScriptNote ID="1"><Paragraph><Text>n</Text></Paragraph>)"
