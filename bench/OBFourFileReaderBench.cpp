@@ -3,6 +3,7 @@
 // XML form.
 #include "fuzz/FuzzTxeEngine.h"
 
+#include "bench/BenchScriptLengths.h"
 #include "bench/BenchScriptDocument.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
@@ -19,9 +20,7 @@ namespace {
 void OpenAndLayOutScriptOlderBinary(benchmark::State& state)
 {
     const std::int64_t pages = state.range(0);
-    const std::string xml = ReadBenchFile(pages == 120    ? OMBREL_SCRIPT_120_OBX
-                                          : pages == 1200 ? OMBREL_SCRIPT_1200_OBX
-                                                          : OMBREL_SCRIPT_OBX);
+    const std::string xml = ReadBenchFile(ScriptObxOfPages(pages));
     OmbrelFuzzWithEngine([&] {
         O4TestFile::Bytes file;
         {

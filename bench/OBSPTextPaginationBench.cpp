@@ -5,6 +5,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "TxeText/Common/OBTxeEngine.h"
+#include "bench/BenchScriptLengths.h"
 #include "bench/ScriptTsv.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"
 #include "tests/TxeText/Common/MeasuringGraphics.h"
@@ -60,11 +61,6 @@ Paragraphs ReadScript(const char* path)
     return script;
 }
 
-const char* ScriptOf(std::int64_t pages)
-{
-    return pages == 120 ? OMBREL_SCRIPT_120_TSV : pages == 1200 ? OMBREL_SCRIPT_1200_TSV : OMBREL_SCRIPT_TSV;
-}
-
 // The engine started as the program starts it, over fixed-advance stand-ins, and one script in it.
 class BenchScript {
 public:
@@ -84,7 +80,7 @@ public:
         mScript->SetElements(std::move(elements));
         OBSPText& text = Text();
         text.SetFrame({0, 0, kPageWidth, kPaperHeight});
-        const Paragraphs script = ReadScript(ScriptOf(pages));
+        const Paragraphs script = ReadScript(ScriptTsvOfPages(pages));
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(script.text.data());
         txeInsertTyped(text.EngineDocument(), bytes, static_cast<std::int32_t>(script.text.size()), 0,
                        kTxeInputString, 0, kTxeDrawNone);

@@ -1,6 +1,7 @@
 // The scene navigator's table on a 600-page script: its rows built again and sorted again by Location, as at a click
 // on that column's header; and on the 120-, 600- and 1,200-page scripts, the table brought up to date after a key
 // typed into a scene heading or an action in the middle of the script, as at a pause in typing.
+#include "bench/BenchScriptLengths.h"
 #include "bench/BenchScriptFixture.h"
 #include "tests/support/MemoryPrefs.h"
 
@@ -93,16 +94,11 @@ void ResortNavigatorByLocationOf600Pages(benchmark::State& state)
 }
 BENCHMARK(ResortNavigatorByLocationOf600Pages)->Unit(benchmark::kMillisecond);
 
-const char* ScriptOfPages(std::int64_t pages)
-{
-    return pages == 120 ? OMBREL_SCRIPT_120_TSV : pages == 1200 ? OMBREL_SCRIPT_1200_TSV : OMBREL_SCRIPT_TSV;
-}
-
 // Only the deferred work that follows the key is timed: the scene list and the table brought up to date. The key is
 // typed a character into the middle scene's heading, or into the paragraph after it, and taken out again untimed.
 void NavigatorAfterAKey(benchmark::State& state, std::int32_t offsetInScene)
 {
-    BenchScript script(ScriptOfPages(state.range(0)));
+    BenchScript script(ScriptTsvOfPages(state.range(0)));
     script.Script().SceneListChanged();
     BenchScriptPane pane(script.Script());
     const BenchDisplayMgr displays(pane);

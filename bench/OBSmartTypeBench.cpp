@@ -1,6 +1,7 @@
 // Smart type on a 600-page script: rebuilding a list from the whole script; and on the 120-, 600- and 1,200-page
 // scripts, the time from a key typed in a character cue or a scene heading at the end of the script to its suggestion
 // ready to draw, and smart type's own share of it.
+#include "bench/BenchScriptLengths.h"
 #include "bench/BenchScriptFixture.h"
 
 #include "Common/script-text/typing/OBSmartTypeLists.h"
@@ -12,11 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-const char* ScriptOfPages(std::int64_t pages)
-{
-    return pages == 120 ? OMBREL_SCRIPT_120_TSV : pages == 1200 ? OMBREL_SCRIPT_1200_TSV : OMBREL_SCRIPT_TSV;
-}
 
 void RebuildList(benchmark::State& state, std::int32_t kind)
 {
@@ -33,7 +29,7 @@ BENCHMARK_CAPTURE(RebuildList, Locations, OBSmartTypeLists::kLocations)->Unit(be
 // completes from rebuilt, and smart type's manager installed.
 struct KeyInEmptyParagraph {
     KeyInEmptyParagraph(std::int64_t pages, std::int32_t elementType, std::int32_t kind)
-        : script(ScriptOfPages(pages)), text(*script.Script().GetText()), end(text.TextLength())
+        : script(ScriptTsvOfPages(pages)), text(*script.Script().GetText()), end(text.TextLength())
     {
         OBSmartTypeLists::Rebuild(text, kind);
         if (elementType == OBElement::kSceneHeading)

@@ -4,6 +4,7 @@
 // whole text, as Ctrl+End, printing or a PDF asks it. Then the saves to bytes in each form, the binary save to a file,
 // and the resident memory of the process with the script open. Reading the file and parsing it alone give the rate
 // the opens are set against.
+#include "bench/BenchScriptLengths.h"
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchResidentMemory.h"
 #include "bench/BenchScriptDocument.h"
@@ -30,16 +31,10 @@
 
 namespace {
 
-const char* ScriptPath(const benchmark::State& state)
-{
-    const std::int64_t pages = state.range(0);
-    return pages == 120 ? OMBREL_SCRIPT_120_OBX : pages == 1200 ? OMBREL_SCRIPT_1200_OBX : OMBREL_SCRIPT_OBX;
-}
-
 // The generated script of the benchmark's page count.
 std::string ScriptBytes(const benchmark::State& state)
 {
-    return ReadBenchFile(ScriptPath(state));
+    return ReadBenchFile(ScriptObxOfPages(state.range(0)));
 }
 
 // The floor of an open: the file's bytes read, and then parsed into the XML document, at each length.
@@ -52,7 +47,7 @@ BENCHMARK(ReadScriptFile)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMilli
 
 void ReadAndParseScriptFile(benchmark::State& state)
 {
-    const OBFileSpec file(ScriptPath(state));
+    const OBFileSpec file(ScriptObxOfPages(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(OBXMLDocumentFactory::Instance().CreateFromFile(file));
 }
@@ -88,7 +83,7 @@ void OpenEachIteration(benchmark::State& state, Layout layout, const std::functi
 
 void OpenScriptXML(benchmark::State& state, Layout layout)
 {
-    const OBFileSpec file(ScriptPath(state));
+    const OBFileSpec file(ScriptObxOfPages(state.range(0)));
     OpenEachIteration(state, layout, [&file](OBSPDocument& document) { document.ReadFromXML(file); });
 }
 

@@ -2,6 +2,7 @@
 // again four across and drawn; the outline, all three lines shown, made and drawn, then narrowed and drawn. The
 // split that makes room for them is timed apart. Then the window of the 120-, 600- and 1,200-page scripts split
 // stacked and side by side, and drawn, its second script panel showing the same script.
+#include "bench/BenchScriptLengths.h"
 #include "bench/BenchProgramEngine.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
@@ -113,11 +114,6 @@ void OutlinePanelOf600Pages(benchmark::State& state)
 }
 BENCHMARK(OutlinePanelOf600Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-const char* ScriptOfPages(std::int64_t pages)
-{
-    return pages == 120 ? OMBREL_SCRIPT_120_OBX : pages == 1200 ? OMBREL_SCRIPT_1200_OBX : OMBREL_SCRIPT_OBX;
-}
-
 // The first split of a window, which makes its second panel, and its drawing, once the window has shown its script
 // and done its work at idle; a window keeps the panels it made, so each repetition opens the script again.
 void SplitWindow(benchmark::State& state, std::int16_t mode)
@@ -132,7 +128,7 @@ void SplitWindow(benchmark::State& state, std::int16_t mode)
                 window.DrawPanes();
             }
         },
-        ScriptOfPages(state.range(0)));
+        ScriptObxOfPages(state.range(0)));
 }
 // The argument is the script's length in pages.
 BENCHMARK_CAPTURE(SplitWindow, Stacked, OBSplitView::kStacked)

@@ -3,6 +3,7 @@
 // and Ctrl+End in the 600-page script's window up to the window drawn at the end. A window other than the
 // document's (a progress window, say) shown on the way fails the run. Each also reports the most the process held
 // resident (peak_MB, the highest run), beside which a bare Qt Widgets window's start gives the toolkit's floor.
+#include "bench/BenchScriptLengths.h"
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchScriptDocument.h"
 #include "Common/file-formats/OBOBRFormat.h"
@@ -79,22 +80,17 @@ void TimeToFirstDraw(benchmark::State& state, const Run& run)
     ReportPeak(state, highest);
 }
 
-const char* ScriptPath(std::int64_t pages)
-{
-    return pages == 120 ? OMBREL_SCRIPT_120_OBX : pages == 1200 ? OMBREL_SCRIPT_1200_OBX : OMBREL_SCRIPT_OBX;
-}
-
 // The generated script of the page count in the form of the extension; the binary one written once.
 std::string ScriptFile(const std::string& extension, std::int64_t pages)
 {
     static const TemporaryFolder folder;
     const std::string name = "synth" + std::to_string(pages) + ".";
     if (extension != "obr")
-        return ScriptPath(pages);
+        return ScriptObxOfPages(pages);
     const std::string path = folder.Path() + name + "obr";
     if (!OBFileSpec(path).Exists()) {
         const StProgramEngine engine;
-        ScriptDocument script(ReadBenchFile(ScriptPath(pages)));
+        ScriptDocument script(ReadBenchFile(ScriptObxOfPages(pages)));
         script.document.FindSaveAsFormat("obr").Save(&script.document, OBFileSpec(path), 1);
     }
     return path;
