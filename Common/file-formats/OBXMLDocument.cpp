@@ -61,6 +61,10 @@ std::optional<FileBytes> ReadWholeFile(const std::string& path)
 // read whole.
 bool MayBeginXML(const std::string& path)
 {
+    // Only a regular file is opened: opening a pipe that no one writes would wait for a writer.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
     std::ifstream input(path, std::ios::binary);
     char first = 0;
     if (!input.get(first))

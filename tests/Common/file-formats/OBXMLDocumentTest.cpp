@@ -18,6 +18,8 @@
 #include "TxeText/Common/OBMultiPageText.h"
 #include "tagging/xml/obXMLContainer.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -320,6 +322,10 @@ TEST_F(OBXMLDocumentTest, OnlyAFileWhoseFirstByteCanBeginXMLIsTakenForADocument)
         const OBFileSpec file(folder.Write("Script.obx", row.bytes));
         EXPECT_EQ(OBXMLDocument::IsScriptFile(file), row.isScript) << row.bytes.substr(0, 4);
     }
+    // A pipe that no one writes is no document, and asking does not wait for a writer.
+    const std::string pipe = folder.Path() + "Pipe.obx";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(OBXMLDocument::IsXMLDocumentFile(OBFileSpec(pipe)));
 }
 
 TEST_F(OBXMLDocumentTest, AScriptsFileIsNotReadIntoATextDocument)
