@@ -9,6 +9,7 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
+#include "TxeText/Common/OBParagraphUserData.h"
 
 namespace {
 
@@ -106,8 +107,7 @@ OBSPParagraphRun* OBParagraphRef::FindRun() const
 
 OBSPParagraphRun* OBParagraphRef::RunStartingAt(std::int32_t start) const
 {
-    auto* run = dynamic_cast<OBSPParagraphRun*>(mText->ParagraphDataMgr().FindRunAt(start));
-    return run != nullptr && run->GetRange().mStart == start ? run : nullptr;
+    return dynamic_cast<OBSPParagraphRun*>(OBParagraphUserData::FindRun(*mText, {start, start}, false));
 }
 
 std::string OBParagraphRef::SceneTitle() const

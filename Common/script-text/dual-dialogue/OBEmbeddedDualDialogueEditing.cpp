@@ -94,8 +94,10 @@ void KeepInBlock(OBSPText& owner, std::int32_t offset, std::vector<OBXMLUserData
 {
     if (lists.empty())
         return;
-    OBHeldParagraphData::HoldingRun(owner, offset, true)->SetUserData({});
-    OBHeldParagraphData::Keep(owner, offset, std::move(lists));
+    if (OBSPParagraphRun* run = OBHeldParagraphData::HoldingRun(owner, offset, true)) {
+        run->SetUserData({});
+        run->SetBlockUserData(std::move(lists));
+    }
 }
 
 void PasteColumn(OBTxeText& column, OBSPText& owner)
