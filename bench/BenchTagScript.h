@@ -16,7 +16,6 @@ namespace {
 class NoProgress : public FileProgress {
 public:
     void Show(std::string_view, std::string_view, int) override {}
-    void SetMax(int) override {}
     void Update(int) override {}
     void Close() override {}
 };

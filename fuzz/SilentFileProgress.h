@@ -6,7 +6,6 @@
 class SilentFileProgress : public FileProgress {
 public:
     void Show(std::string_view, std::string_view, int) override {}
-    void SetMax(int) override {}
     void Update(int) override {}
     void Close() override {}
 };

@@ -9,8 +9,6 @@ class FileProgress : public ListWriteProgress {
 public:
     // A maximum of 0 shows no steps.
     virtual void Show(std::string_view text, std::string_view title, int maximum) = 0;
-    // The bar's value stays.
-    void SetMax(int maximum) override = 0;
     void Update(int steps) override = 0;
     virtual void Close() = 0;
 };

@@ -338,7 +338,8 @@ bool OBXFileIO::SaveXMLAs(const FolderItem& file, Document& document)
 
 bool OBXFileIO::Save(const FolderItem& file, Document& document)
 {
-    mProgress.Show("Saving OBX File...", "Saving File", 7);
+    // The categories are the save's only steps.
+    mProgress.Show("Saving OBX File...", "Saving File", static_cast<int>(document.ZAZCategoryList.List().size()));
     const std::optional<std::string> bytes = WriteFile(document);
     if (!bytes) {
         mProgress.Close();

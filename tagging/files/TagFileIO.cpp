@@ -55,8 +55,14 @@ struct StoredList {
     void (*write)(const Document&, BinaryStream&);
     void (*read)(Document&, BinaryStream&, TagFileType);
     obXMLElement::Ref (*writeXML)(const Document&, ListWriteProgress&);
+    // The steps its XML writer shows on the bar.
+    std::size_t (*xmlSteps)(const Document&);
     void (*readXML)(Document&, const obXMLElement&);
 };
+
+// Only some lists show their records on the bar.
+template <typename List>
+concept ShowsRecords = requires(const List& list, ListWriteProgress& progress) { list.WriteXML(progress); };
 
 template <auto kList>
 constexpr StoredList Stored(std::string_view element, unsigned flag)
@@ -67,11 +73,17 @@ constexpr StoredList Stored(std::string_view element, unsigned flag)
             },
             [](const Document& document, ListWriteProgress& progress) {
                 const auto& list = document.*kList;
-                // Only some lists show their records on the bar.
-                if constexpr (requires { list.WriteXML(progress); })
+                if constexpr (ShowsRecords<decltype(list)>)
                     return list.WriteXML(progress);
                 else
                     return list.WriteXML();
+            },
+            [](const Document& document) -> std::size_t {
+                const auto& list = document.*kList;
+                if constexpr (ShowsRecords<decltype(list)>)
+                    return list.List().size();
+                else
+                    return 0;
             },
             [](Document& document, const obXMLElement& parent) { (document.*kList).ReadXML(parent); }};
 }
@@ -290,7 +302,11 @@ void TagFileIO::ReadCategoryList(std::string_view bytes, Document& lists)
 
 std::string TagFileIO::WriteXMLText(const Document& document)
 {
-    mProgress.Show("Creating XML", "", static_cast<int>(kStoredLists.size()));
+    // A step a list, and one a record of the lists that show them.
+    std::size_t steps = kStoredLists.size();
+    for (const StoredList& list : kStoredLists)
+        steps += list.xmlSteps(document);
+    mProgress.Show("Creating XML", "", static_cast<int>(steps));
     obXMLContainer container;
     container.AddObject(std::make_shared<obXMLPInstruction>(kXMLDeclaration));
     const auto root = std::make_shared<obXMLElement>(kTagDocumentElement);

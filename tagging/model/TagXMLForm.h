@@ -55,12 +55,11 @@ obXMLElement::Ref WriteList(std::string_view name, const std::vector<std::shared
     return element;
 }
 
-// The same, the progress's maximum set to the last record's position and advanced after each record.
+// The same, the progress advanced after each record.
 template <typename Record, typename WriteRecord>
 obXMLElement::Ref WriteList(std::string_view name, const std::vector<std::shared_ptr<Record>>& list,
                             WriteRecord writeRecord, ListWriteProgress& progress)
 {
-    progress.SetMax(static_cast<int>(list.size()) - 1);
     obXMLElement::Ref element = ListElement(name, list.size());
     for (const std::shared_ptr<Record>& record : list) {
         element->AddObject(std::invoke(writeRecord, *record));

@@ -15,11 +15,6 @@ void FileOpenProgress::Show(std::string_view text, std::string_view title, int m
     window.SetMax(maximum);
 }
 
-void FileOpenProgress::SetMax(int maximum)
-{
-    Window::Instance<FileOpenWindow>().SetMax(maximum);
-}
-
 void FileOpenProgress::Update(int steps)
 {
     Window::Instance<FileOpenWindow>().update(steps);

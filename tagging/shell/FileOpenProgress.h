@@ -8,7 +8,6 @@ class FileOpenProgress : public FileProgress {
 public:
     // An empty title keeps the window's own.
     void Show(std::string_view text, std::string_view title, int maximum) override;
-    void SetMax(int maximum) override;
     void Update(int steps) override;
     void Close() override;
 };

@@ -327,7 +327,13 @@ TEST_F(OBXFileIOTest, ReopenedTagsLieOnTheSameCharactersAndLinksMarkNothing)
     selection.SetElementText("gun");
     document.ZAZElementList.AddLink(document.ZAZElementList.AddElement(props, "gun"), holster);
     document.AddElementToListSilently(0, "Props", selection);
+    progress.calls.clear();
     ASSERT_TRUE(reader.SaveXML(document));
+    // A step a category, the bar's maximum set once for them all.
+    std::vector<std::string> saving{"show Saving OBX File...|Saving File|21"};
+    saving.insert(saving.end(), 21, "update 1");
+    saving.emplace_back("close");
+    EXPECT_EQ(progress.calls, saving);
 
     Document reopened;
     OBXFileIO again(progress, TreeStationery());

@@ -12,7 +12,6 @@ public:
     {
         calls.push_back("show " + std::string(text) + "|" + std::string(title) + "|" + std::to_string(maximum));
     }
-    void SetMax(int maximum) override { calls.push_back("max " + std::to_string(maximum)); }
     void Update(int steps) override { calls.push_back("update " + std::to_string(steps)); }
     void Close() override { calls.push_back("close"); }
 

@@ -174,12 +174,11 @@ TEST_F(TagFileIOTest, EveryListRoundTripsInBothFormsFieldByField)
     progress.calls.clear();
     ASSERT_TRUE(io.SaveXML(xml, document));
     EXPECT_FALSE(document.FileDirty());
-    // The category, paragraph, instance, element-scene and scene lists show each record; every list a step.
-    const std::vector<std::string> creating{
-        "show Creating XML||7", "max 1",    "update 1", "update 1", "update 1", "update 1", "update 1",
-        "max 1",                "update 1", "update 1", "update 1", "max 1",    "update 1", "update 1",
-        "update 1",             "max 1",    "update 1", "update 1", "update 1", "max 0",    "update 1",
-        "update 1",             "close"};
+    // The category, paragraph, instance, element-scene and scene lists show each record, every list a step:
+    // the bar's one maximum is all of them, so it fills once.
+    std::vector<std::string> creating{"show Creating XML||16"};
+    creating.insert(creating.end(), 16, "update 1");
+    creating.emplace_back("close");
     ASSERT_GE(progress.calls.size(), creating.size());
     EXPECT_EQ(std::vector<std::string>(progress.calls.begin(), progress.calls.begin() + creating.size()), creating);
     EXPECT_EQ(Forms(document), before) << "a save changed what it saved";

@@ -43,7 +43,6 @@ std::string FileText(const std::string& path)
 class SilentProgress : public FileProgress {
 public:
     void Show(std::string_view, std::string_view, int) override {}
-    void SetMax(int) override {}
     void Update(int) override {}
     void Close() override {}
 };

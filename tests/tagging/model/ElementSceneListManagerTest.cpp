@@ -115,7 +115,6 @@ TEST(ElementSceneListManager, TheXMLFormRoundTripsAndIsReadAsFarAsItsCountAndChi
     CountedListProgress progress;
     const obXMLElement::Ref written = breakdown.document.ElementSceneList.WriteXML(progress);
     const int last = static_cast<int>(breakdown.document.ElementSceneList.List().size()) - 1;
-    EXPECT_EQ(progress.max, last);
     EXPECT_EQ(progress.updates, last + 1);
     EXPECT_EQ(written->GetElement(1)->GetXMLString(),
               "<ElementScene ElementID=\"5\" SceneID=\"12\" CategoryID=\"3\"/>");

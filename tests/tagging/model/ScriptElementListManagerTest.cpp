@@ -148,7 +148,6 @@ TEST(SceneInfoListManager, ThreeRecordsRoundTripInBothFormsAndAMissingListChange
     SceneInfoListManager fromXML(nullptr);
     CountedListProgress progress;
     fromXML.ReadXML(*Saved(list.WriteXML(progress)));
-    EXPECT_EQ(progress.max, 2);
     EXPECT_EQ(progress.updates, 3);
     EXPECT_EQ(SceneInfoFields(fromXML), expected);
     fromXML.ReadXML(*Parsed("<D><SceneInfoList count=\"2\"><SceneInfo SceneID=\"3\"/></SceneInfoList></D>"));
