@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -187,4 +190,97 @@ TEST(ElementSceneListManager, AnElementGoneFromTheElementListDropsOutOfEveryQuer
     index.GetElementsInSceneByCategory(15, 3, inScene);
     EXPECT_TRUE(inScene.empty());
     EXPECT_EQ(index.List().size(), 4u) << "the records stay";
+}
+
+namespace {
+
+// What the indexes must answer, found by walking the records: the latest record of a triple, and the distinct
+// elements of a scene and category in the order they were first recorded.
+ElementSceneListManager::Ref WalkFind(const ElementSceneListManager& list, const Triple& triple)
+{
+    ElementSceneListManager::Ref latest;
+    for (const auto& record : list.List())
+        if (Triple{record->GetSceneID(), record->GetCategoryID(), record->GetElementID()} == triple)
+            latest = record;
+    return latest;
+}
+
+std::vector<std::int32_t> WalkSceneCategory(const ElementSceneListManager& list, std::int32_t scene,
+                                            std::int32_t category)
+{
+    std::vector<std::int32_t> ids;
+    for (const auto& record : list.List())
+        if (record->GetSceneID() == scene && record->GetCategoryID() == category &&
+            std::find(ids.begin(), ids.end(), record->GetElementID()) == ids.end())
+            ids.push_back(record->GetElementID());
+    return ids;
+}
+
+// The list as a binary tag document holds it, with its record at `repeated` written twice.
+BinaryStream WithRepeatedRecord(const ElementSceneListManager& list, std::size_t repeated)
+{
+    std::string records;
+    for (std::size_t at = 0; at < list.List().size(); ++at) {
+        const ElementScene& record = *list.List()[at];
+        const std::string bytes = Long(record.GetElementID()) + Long(record.GetSceneID()) + Long(record.GetCategoryID());
+        records += at == repeated ? bytes + bytes : bytes;
+    }
+    const auto last = static_cast<std::uint16_t>(list.List().size());
+    return BinaryStream(std::string{static_cast<char>(last >> 8), static_cast<char>(last & 0xFF)} + records);
+}
+
+void ExpectIndexesAgreeWithAWalk(const ElementSceneListManager& list)
+{
+    std::size_t sceneCategories = 0;
+    for (std::int32_t scene : {0, 3, 7})
+        for (std::int32_t category : {1, 2}) {
+            ElementSceneListManager::Elements elements;
+            list.GetElementsInSceneByCategory(scene, category, elements);
+            const std::vector<std::int32_t> walked = WalkSceneCategory(list, scene, category);
+            EXPECT_EQ(ElementIDs(elements), walked) << scene << ", " << category;
+            sceneCategories += walked.empty() ? 0 : 1;
+            for (std::int32_t element = 1; element <= 4; ++element)
+                EXPECT_EQ(list.Find(scene, category, element), WalkFind(list, {scene, category, element}))
+                    << scene << ", " << category << ", " << element;
+        }
+    EXPECT_EQ(list.Index1().size(), sceneCategories) << "a scene and category without records is not indexed";
+}
+
+} // namespace
+
+TEST(ElementSceneListManager, TheIndexesAnswerAsAWalkOfTheRecordsAfterEveryChange)
+{
+    Document document;
+    for (int id = 1; id <= 4; ++id)
+        document.ZAZElementList.AddElement(1, "E" + std::to_string(id));
+    ElementSceneListManager& list = document.ElementSceneList;
+    std::mt19937 draw(151);
+    const auto pick = [&draw](std::initializer_list<std::int32_t> values) {
+        return *(values.begin() + std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(draw));
+    };
+    for (int step = 0; step < 400; ++step) {
+        const std::int32_t scene = pick({0, 3, 7});
+        const std::int32_t category = pick({1, 2});
+        const std::int32_t element = pick({1, 2, 3, 4});
+        switch (std::uniform_int_distribution<int>(0, 9)(draw)) {
+        case 0:
+        case 1: list.Clear(scene, category, element); break;
+        case 2: list.UpdateElement(element, category); break;
+        case 3:
+            if (!list.List().empty()) {
+                BinaryStream stream = WithRepeatedRecord(list, static_cast<std::size_t>(element) % list.List().size());
+                list.Read(stream, TagFileType::TG2);
+            }
+            break;
+        case 4:
+            if (step % 50 == 4)
+                list.FreeList();
+            break;
+        default: list.Add(scene, category, element); break;
+        }
+        SCOPED_TRACE("step " + std::to_string(step));
+        ExpectIndexesAgreeWithAWalk(list);
+        if (::testing::Test::HasFailure())
+            return;
+    }
 }
