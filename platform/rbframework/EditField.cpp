@@ -283,15 +283,6 @@ void EditField::SetMask(const std::string& mask)
     SetLimitText(static_cast<int>(mask.size()));
 }
 
-int EditField::TextHeight(int width)
-{
-    if (Line())
-        return Line()->sizeHint().height();
-    QTextDocument* document = Edit()->document();
-    document->setTextWidth(width);
-    return static_cast<int>(std::ceil(document->size().height()));
-}
-
 int EditField::CharPosAtXY(int x, int y) const
 {
     if (Line())

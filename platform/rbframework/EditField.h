@@ -61,9 +61,6 @@ public:
     const std::string& Mask() const { return mMask; }
     void SetMask(const std::string& mask);
 
-    // How tall the field's text is, in its own fonts and styles, laid out `width` pixels wide as the field
-    // lays it out; a field that high shows its last line whole. One line's height for a single-line field.
-    int TextHeight(int width);
     // The offset of the character at x and y in the field, or the text's length past its end.
     int CharPosAtXY(int x, int y) const;
     // The line, counted from 0 as the field shows its lines, that holds the offset.

@@ -16,6 +16,7 @@
 namespace {
 
 const Color kPlainTextColor(0, 0, 0);
+constexpr int kMeasureTextSize = 13;
 
 class DrawingGuard {
 public:
@@ -47,6 +48,8 @@ void StyleFieldSelection(ScriptEditField& field, bool bold, bool italic, bool un
 void ScriptCanvas::SetupCanvas()
 {
     pagewidth = PrinterSetup().PageWidth();
+    mTextCalc.SetTextFont("Courier Ombrel");
+    mTextCalc.SetTextSize(kMeasureTextSize);
     SetBackdrop();
     SCTop = 0;
 }
@@ -107,16 +110,16 @@ int ScriptCanvas::SetupScriptField(std::size_t index, int top)
     ScriptEditField& field = *ScriptField[index];
     const std::string text = paragraph.Text.substr(0, paragraph.Text.size() - 1);
     const int width = pagewidth - paragraph.right - paragraph.Left;
+    // Without the closing return, which the surface would measure as one more, empty, line.
+    const int height = mTextCalc.StringHeight(text, width);
     const int y = top + paragraph.extra;
+    field.SetBounds(Left() + paragraph.Left, Top() + y, width, height);
     field.SetText(text);
     field.ParagraphID = paragraph.ParagraphID;
     SelectInField(field, 0, static_cast<int>(text.size()));
     StyleFieldSelection(field, false, false, false, kPlainTextColor);
     SelectInField(field, 0, 0);
     HighlightScriptField(index);
-    // Measured once styled: a bold tag can make its line taller.
-    const int height = field.TextHeight(width);
-    field.SetBounds(Left() + paragraph.Left, Top() + y, width, height);
     field.SetVisible(true);
     field.SetEnabled(true);
     return y + height;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/rbframework/Canvas.h"
+#include "platform/rbframework/Graphics.h"
 #include "tagging/mainwindow/CanvasParagraph.h"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ class ScriptCanvas : public Canvas {
 public:
     using FieldFactory = std::function<ScriptEditField&()>;
 
-    // The page width of the default paper, and the white page.
+    // The page width of the default paper, the measuring surface and the white page.
     void SetupCanvas();
     // New fields come from the factory as scenes need them.
     void InitializeScriptFields(FieldFactory newField);
@@ -55,6 +56,9 @@ private:
     void RestoreSelection();
     ScriptEditField* FieldAt(int whichField) const;
 
+    // Paragraph heights are measured off-screen, in the script's font a size above the fields': a tag's bold
+    // or underline still fits its line, and the fields are not laid out twice.
+    ::Graphics mTextCalc;
     FieldFactory mNewField;
     std::vector<ScriptEditField*> ScriptField;
     std::vector<CanvasParagraph> ParagraphArray;

@@ -3,6 +3,7 @@
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
 #include "platform/RunLoop.h"
+#include "platform/rbframework/Graphics.h"
 #include "tagging/mainwindow/CanvasScroller.h"
 #include "tagging/mainwindow/CategoryControlGroup.h"
 #include "tagging/mainwindow/CategoryListBox.h"
@@ -202,12 +203,16 @@ TEST_F(ScriptViewTest, NoRowOrAKeyNamingNoParagraphShowsNothing)
 
 TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLine)
 {
-    // Bold tags make the lines they are on taller: the field measures its own styled text.
+    // Bold tags make the lines they are on taller: measured off-screen a size above the fields' text, each
+    // field still shows its last line.
     for (const auto& [start, length] : {std::pair{0, 3}, std::pair{18, 5}, std::pair{120, 6}})
         app.Doc().ElementInstanceList.AddInstance(0, 1, start, 0, start, length);
     Scenes().SetListIndex(0);
     const auto& paragraphs = Canvas().Paragraphs();
     ASSERT_EQ(paragraphs.size(), 9u);
+    Graphics measure;
+    measure.SetTextFont("Courier Ombrel");
+    measure.SetTextSize(13);
     int bottom = 0;
     for (std::size_t index = 0; index < paragraphs.size(); ++index) {
         const ScriptEditField& field = Field(index);
@@ -216,7 +221,7 @@ TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLi
         EXPECT_EQ(field.Width(), 612 - paragraph.right - paragraph.Left) << index;
         EXPECT_EQ(field.Top(), bottom + paragraph.extra) << index;
         EXPECT_LE(static_cast<int>(Edit(field).document()->size().height()), Edit(field).viewport()->height()) << index;
-        EXPECT_GT(field.Height(), 0) << index;
+        EXPECT_EQ(field.Height(), measure.StringHeight(field.Text(), field.Width())) << index;
         bottom = field.Top() + field.Height();
     }
     EXPECT_EQ(paragraphs[0].extra, 24);
