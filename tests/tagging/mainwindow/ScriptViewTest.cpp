@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -464,3 +465,22 @@ TEST_F(ScriptViewTest, TheSceneListSortsNumbersPagesAndLengthsByValue)
 }
 
 } // namespace
+
+TEST_F(ScriptViewTest, TheSceneListsSevenColumnsHaveTheirHeadingsAndShareOfItsWidthInEitherMode)
+{
+    const std::vector<std::string> headings{"", "#", "Int/Ext", "Location", "Day/Night", "Page", "Length"};
+    // Each column's part of the list's width, in hundredths: the key column shows in test mode only.
+    const std::vector<std::pair<bool, std::array<double, 7>>> modes{
+        {false, {0, 10, 10, 50, 13, 7, 10}}, {true, {10, 10, 10, 40, 20, 4, 6}}};
+    for (const auto& [testMode, shares] : modes) {
+        app.TestMode = testMode;
+        window->ResizeMe();
+        ASSERT_EQ(Scenes().ColumnCount(), 7);
+        for (std::size_t column = 0; column < shares.size(); ++column) {
+            const int at = static_cast<int>(column);
+            EXPECT_EQ(Scenes().Heading(at), headings[column]) << column;
+            EXPECT_NEAR(Scenes().ColumnWidth(at), Scenes().Width() * shares[column] / 100, 1.0)
+                << (testMode ? "test mode, column " : "column ") << column;
+        }
+    }
+}
