@@ -102,18 +102,22 @@ TEST_F(OMTechSupportInfoWindowTest, WhileItIsTheTargetOnlyAboutIsEnabled)
         EXPECT_EQ(IsCommandEnabled(*mWindow, command), command == kCmdAbout) << command;
 }
 
-TEST_F(OMTechSupportInfoWindowTest, HelpTagsGiveTheMainTextThenTheExtendedOneAndNothingWithoutAMainText)
+TEST_F(OMTechSupportInfoWindowTest, HelpTagsShowTheMainTextAndKeepTheExtendedOneForWhatsThis)
 {
     const QWidget* info = Pane(FourCC("INFO")).GetWidget();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->toolTip().toStdString(),
-              "Shows what this computer runs.\nThe program's version, the toolkit's, the kernel and the system's name, "
-              "to copy into a request for help.");
+    EXPECT_EQ(info->toolTip().toStdString(), "Shows what this computer runs.");
+    EXPECT_EQ(info->whatsThis().toStdString(),
+              "The program's version, the toolkit's, the kernel and the system's name, to copy into a request for help.");
     EXPECT_EQ(Pane(FourCC("SPRT")).GetWidget()->toolTip().toStdString(), "Opens the support page in your web browser.");
-    EXPECT_EQ(Pane(900).GetWidget()->toolTip().toStdString(), "");
+    EXPECT_EQ(Pane(FourCC("SPRT")).GetWidget()->whatsThis().toStdString(), "");
 
-    EXPECT_EQ(CHelpTagAttachment("", "More", 0).TagText(), "");
-    EXPECT_EQ(CHelpTagAttachment("Caf\x8E", "", 1).TagText(), "Caf\x8E");
+    // Each text stands alone: an empty main text shows no tag but keeps the extended one.
+    LControlPane& ok = Pane(900);
+    EXPECT_EQ(ok.GetWidget()->toolTip().toStdString(), "");
+    CHelpTagAttachment("", "Caf\x8E", 1).Execute(msg_DrawOrPrint, &ok);
+    EXPECT_EQ(ok.GetWidget()->toolTip().toStdString(), "");
+    EXPECT_EQ(ok.GetWidget()->whatsThis().toStdString(), "Caf\u00E9");
 }
 
 TEST_F(OMTechSupportInfoWindowTest, OKClosesTheWindow)
