@@ -189,15 +189,18 @@ void LControlPane::FinishCreateSelf()
     mWidget->widget = made.release();
     ValueChanged();
     DescriptorChanged();
-    SetHelpText(mHelpText);
+    SetHelpText(mHelpText, mExtendedHelpText);
     PlaceChanged();
 }
 
-void LControlPane::SetHelpText(const std::string& text)
+void LControlPane::SetHelpText(const std::string& text, const std::string& extendedText)
 {
     mHelpText = text;
-    if (QWidget* widget = GetWidget())
+    mExtendedHelpText = extendedText;
+    if (QWidget* widget = GetWidget()) {
         widget->setToolTip(FromRoman(text));
+        widget->setWhatsThis(FromRoman(extendedText));
+    }
 }
 
 void LControlPane::PlaceChanged()

@@ -29,8 +29,9 @@ public:
     void SetValue(SInt32 value);
     std::string GetDescriptor() const { return mDescriptor; }
     void SetDescriptor(const std::string& text);
-    // The Mac Roman text shown beside the control while the mouse rests on it; empty shows none.
-    void SetHelpText(const std::string& text);
+    // The Mac Roman text shown beside the control while the mouse rests on it, and the longer one shown when the user
+    // asks what the control is for (What's This); an empty text shows nothing.
+    void SetHelpText(const std::string& text, const std::string& extendedText);
     std::string GetHelpText() const { return mHelpText; }
     // Broadcasts as a click by the user does.
     void SimulateHotSpotClick() { BroadcastValueMessage(); }
@@ -61,6 +62,7 @@ private:
     SInt32 mValue;
     std::string mDescriptor;
     std::string mHelpText;
+    std::string mExtendedHelpText;
 };
 
 // A push button ('push').

@@ -41,17 +41,10 @@ void CHelpTagAttachment::Register()
     URegistrar::RegisterAttachmentClass(class_ID, &Create);
 }
 
-std::string CHelpTagAttachment::TagText() const
-{
-    if (mMainText.empty())
-        return {};
-    return mExtendedText.empty() ? mMainText : mMainText + "\n" + mExtendedText;
-}
-
 void CHelpTagAttachment::ExecuteSelf(MessageT message, void* parameter)
 {
     if (message != msg_DrawOrPrint)
         return;
     if (auto* control = dynamic_cast<LControlPane*>(static_cast<LPane*>(parameter)))
-        control->SetHelpText(TagText());
+        control->SetHelpText(mMainText, mExtendedText);
 }

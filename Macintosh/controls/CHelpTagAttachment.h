@@ -1,5 +1,5 @@
-// The help tag a layout gives a control: its main text, and an extended text shown after it for the user who wants
-// more. An empty main text gives the control no tag.
+// The help tag a layout gives a control: its main text, shown while the mouse rests on the control, and an extended
+// text for the user who asks for more. An empty text shows nothing.
 #pragma once
 
 #include "platform/LAttachment.h"
@@ -19,9 +19,6 @@ public:
 
     static std::unique_ptr<LAttachment> Create(LStream& stream);
     static void Register();
-
-    // What the control's tag shows; empty when it has none.
-    std::string TagText() const;
 
 protected:
     // The parameter is the owning pane.

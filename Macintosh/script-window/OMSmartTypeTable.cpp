@@ -1,78 +1,85 @@
 #include "Macintosh/script-window/OMSmartTypeTable.h"
 
-#include "Common/smart-type/OBSmartTypeWindow.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
+#include "platform/URegistrar.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kTextInset = 2;
 constexpr double kTableTextSize = 12;
-constexpr Drawing::Color kSelectedRow{0xB5B5, 0xD5D5, 0xFFFF};
+constexpr Drawing::Color kTableFrame{0x8000, 0x8000, 0x8000};
 
-void SetTableFont(Drawing::Port& port)
+OMTableSettings SmartTypeTableSettings()
 {
-    port.SetTextFont(OMGraphicsImp::FamilyFor("Geneva"));
-    port.SetTextSize(kTableTextSize);
-    port.SetTextFace(0);
+    OMTableSettings settings;
+    settings.textFamily = OMGraphicsImp::FamilyFor("Geneva");
+    settings.textSize = kTableTextSize;
+    return settings;
 }
 
 } // namespace
 
 OMSmartTypeTable::OMSmartTypeTable(LStream& stream)
-    : LPane(stream.RequireFrame(), stream.ReadPaneID()), mColumns(std::max<SInt32>(1, stream.ReadCode("columns", 1)))
+    : OMBasicHiliteTableView(stream.RequireFrame(), stream.ReadPaneID(), SmartTypeTableSettings(), nullptr)
 {
+    InsertCols(static_cast<UInt32>(std::max<SInt32>(1, stream.ReadCode("columns", 1))), 0, false);
+    PlaceChanged();
 }
 
 int OMSmartTypeTable::TextWidth(const std::string& text)
 {
     Drawing::ImagePort port(1, 1);
-    SetTableFont(port);
+    port.SetTextFont(OMGraphicsImp::FamilyFor("Geneva"));
+    port.SetTextSize(kTableTextSize);
     return static_cast<int>(port.TextWidth(text) + 0.5);
 }
 
-int OMSmartTypeTable::ColumnWidth() const
+void OMSmartTypeTable::ShowTexts(const std::vector<std::string>& texts)
 {
-    return std::max(1, GetFrame().Width() / mColumns);
+    UnselectAllCells();
+    RemoveRows(GetRowCount(), 1, false);
+    const UInt32 columns = GetColCount();
+    const auto count = static_cast<UInt32>(texts.size());
+    InsertRows(count / columns + (count % columns != 0 ? 1 : 0), 0, std::string(), false);
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        SetCellData(IndexToCell(static_cast<SInt32>(index)), texts[index]);
+    SetScrollPosition(0);
+}
+
+void OMSmartTypeTable::ShowSelected(std::int32_t index)
+{
+    const STableCell cell = index >= 0 ? IndexToCell(index) : STableCell();
+    if (cell.IsNull()) {
+        UnselectAllCells();
+        Refresh();
+        return;
+    }
+    if (!CellIsSelected(cell))
+        SelectCell(cell);
+    ScrollCellIntoFrame(cell);
+}
+
+void OMSmartTypeTable::PlaceChanged()
+{
+    // Never a column of no width, so that a table narrower than its columns still maps points to cells.
+    const int columns = std::max(1, GetColumnCount());
+    SetCellSize(std::max(1, GetFrame().Width() / columns), kRowHeight);
+    SetScrollPosition(GetScrollPosition());
 }
 
 void OMSmartTypeTable::DrawSelf(Drawing::Port& port)
 {
-    const Drawing::Rect frame{0, 0, GetFrame().Height(), GetFrame().Width()};
-    port.SetForeColor(Drawing::kWhite);
-    port.PaintRect(frame);
-    SetTableFont(port);
-    const Drawing::FontInfo font = port.GetFontInfo();
-    static const std::vector<OBSmartTypeListItem> kNoRows;
-    const std::vector<OBSmartTypeListItem>& items = mRows ? mRows->GetItems() : kNoRows;
-    const int width = ColumnWidth();
-    const Drawing::Region whole = port.GetClip();
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        const int top = static_cast<int>(index) / mColumns * kRowHeight;
-        const int left = static_cast<int>(index) % mColumns * width;
-        if (top >= frame.bottom)
-            break;
-        if (static_cast<std::int32_t>(index) == mRows->GetSelectedIndex()) {
-            port.SetForeColor(kSelectedRow);
-            port.PaintRect({top, left, top + kRowHeight, left + width});
-        }
-        port.SetForeColor(Drawing::kBlack);
-        Drawing::Region cell(Drawing::Rect{top, left + kTextInset, top + kRowHeight, left + width - kTextInset});
-        cell.Intersect(whole);
-        port.SetClip(cell);
-        port.MoveTo({left + kTextInset, top + (kRowHeight + font.ascent - font.descent) / 2});
-        port.DrawText(items[index].GetDisplayText());
-        port.SetClip(whole);
-    }
-    port.SetForeColor(Drawing::Color{0x8000, 0x8000, 0x8000});
-    port.FrameRect(frame);
+    OMBasicHiliteTableView::DrawSelf(port);
+    port.SetForeColor(kTableFrame);
+    port.FrameRect({0, 0, GetFrame().Height(), GetFrame().Width()});
 }
 
 void OMSmartTypeTable::ClickSelf(const EventRecord&, Drawing::Point localPoint)
 {
-    if (localPoint.v < 0 || localPoint.h < 0 || localPoint.h >= mColumns * ColumnWidth())
+    STableCell cell;
+    if (!GetCellHitBy(localPoint, cell))
         return;
-    std::int32_t cell = localPoint.v / kRowHeight * mColumns + localPoint.h / ColumnWidth();
-    BroadcastMessage(mClickMessage, &cell);
+    std::int32_t index = CellToIndex(cell);
+    BroadcastMessage(mClickMessage, &index);
 }

@@ -58,7 +58,6 @@ void OMSmartTypeWindow::FinishCreateSelf()
         return;
     mTable->AddListener(this);
     mTable->SetClickMessage(kClickMessage);
-    mTable->ShowRowsOf(*this);
 }
 
 void OMSmartTypeWindow::ListenToMessage(MessageT message, void* parameter)
@@ -145,12 +144,16 @@ void OMSmartTypeWindow::HideWindow()
 
 void OMSmartTypeWindow::RowsChanged()
 {
-    if (mTable != nullptr)
-        mTable->Refresh();
+    if (mTable == nullptr)
+        return;
+    std::vector<std::string> texts;
+    for (const OBSmartTypeListItem& item : GetItems())
+        texts.push_back(item.GetDisplayText());
+    mTable->ShowTexts(texts);
 }
 
 void OMSmartTypeWindow::SelectionChanged()
 {
     if (mTable != nullptr)
-        mTable->Refresh();
+        mTable->ShowSelected(GetSelectedIndex());
 }

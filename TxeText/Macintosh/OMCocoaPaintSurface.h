@@ -30,5 +30,7 @@ public:
 
 private:
     HostView& mView;
+    // The view's own port, which lasts as long as the view: a surface stays usable, and has its window, for its
+    // whole life, so it needs no check that the view still draws there.
     Drawing::Port* mPort;
 };

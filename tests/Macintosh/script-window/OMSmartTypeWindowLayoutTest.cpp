@@ -5,6 +5,7 @@
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Macintosh/OMGraphicsFactory.h"
 #include "Macintosh/script-window/OMSmartTypeTable.h"
 #include "platform/RunLoop.h"
 #include "tests/support/TestLayoutBundle.h"
@@ -29,7 +30,12 @@ int CountToolboxWindows()
 
 class OMSmartTypeWindowLayoutTest : public testing::Test {
 protected:
-    OMSmartTypeWindowLayoutTest() { OMSmartTypeWindow::RegisterClasses(); }
+    OMSmartTypeWindowLayoutTest()
+    {
+        OMSmartTypeWindow::RegisterClasses();
+        // Placing the window asks for the screens.
+        OMGraphicsFactory::Install();
+    }
     ~OMSmartTypeWindowLayoutTest() override
     {
         UReanimator::UseLayout(nullptr);
@@ -121,4 +127,44 @@ TEST_F(OMSmartTypeWindowLayoutTest, NearTheBottomOfItsScreenTheListOpensAboveThe
     EXPECT_GE(shown.top, screen.Top() + 20);
     list.Hide();
     OBSmartTypeMgr::Prefs() = saved;
+}
+
+TEST_F(OMSmartTypeWindowLayoutTest, ARowSelectedBeyondTheWindowIsScrolledIntoViewAndNewItemsStartAtTheTop)
+{
+    const std::unique_ptr<OMSmartTypeWindow> window = OMSmartTypeWindow::Make();
+    OBSmartTypeWindow& list = *window;
+    const auto names = [](const std::string& base) {
+        std::vector<OBSmartTypeListItem> items;
+        for (int number = 0; number < 30; ++number)
+            items.emplace_back(base + std::to_string(number), 0);
+        return items;
+    };
+    list.SetItems(names("JOHN "));
+    list.Show("Names", {40, 40});
+    OMSmartTypeTable& table = *window->GetTable();
+    const int height = table.GetFrame().Height();
+    ASSERT_LT(height, 30 * OMSmartTypeTable::kRowHeight);
+    const auto shownCell = [&](std::int32_t index) {
+        Drawing::Rect cell{};
+        EXPECT_TRUE(table.GetLocalCellRect(table.IndexToCell(index), cell));
+        return cell;
+    };
+
+    list.Select(29);
+    EXPECT_GE(shownCell(29).top, 0);
+    EXPECT_LE(shownCell(29).bottom, height);
+    EXPECT_EQ(table.GetFirstSelectedCell(), table.IndexToCell(29));
+    // A click on the bottom row is a click on the last item.
+    STableCell hit;
+    ASSERT_TRUE(table.GetCellHitBy({5, height - 2}, hit));
+    EXPECT_EQ(table.CellToIndex(hit), 29);
+
+    list.Select(0);
+    EXPECT_EQ(shownCell(0).top, 0);
+    list.Select(29);
+    list.SetItems(names("JANE "));
+    EXPECT_EQ(shownCell(0).top, 0);
+    EXPECT_TRUE(table.GetFirstSelectedCell().IsNull());
+    EXPECT_EQ(table.GetCellData(table.IndexToCell(29)), "JANE 29");
+    list.Hide();
 }

@@ -14,7 +14,10 @@
 #include "tests/support/ScriptedResponder.h"
 
 #include <QJsonDocument>
+#include <QApplication>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QWhatsThis>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -33,6 +36,14 @@ std::string InstalledInfo(const char* key)
     std::ifstream file(TestPaths::DataFolder() + "/../../resources/Info.json");
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object()[key].toString().toStdString();
+}
+
+bool ShowsWhatsThis()
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits("QWhatsThat"))
+            return true;
+    return false;
 }
 
 class OMTechSupportInfoWindowTest : public ::testing::Test {
@@ -102,18 +113,28 @@ TEST_F(OMTechSupportInfoWindowTest, WhileItIsTheTargetOnlyAboutIsEnabled)
         EXPECT_EQ(IsCommandEnabled(*mWindow, command), command == kCmdAbout) << command;
 }
 
-TEST_F(OMTechSupportInfoWindowTest, HelpTagsGiveTheMainTextThenTheExtendedOneAndNothingWithoutAMainText)
+TEST_F(OMTechSupportInfoWindowTest, HelpTagsShowTheMainTextAndKeepTheExtendedOneForWhatsThis)
 {
     const QWidget* info = Pane(FourCC("INFO")).GetWidget();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->toolTip().toStdString(),
-              "Shows what this computer runs.\nThe program's version, the toolkit's, the kernel and the system's name, "
-              "to copy into a request for help.");
+    EXPECT_EQ(info->toolTip().toStdString(), "Shows what this computer runs.");
+    EXPECT_EQ(info->whatsThis().toStdString(),
+              "The program's version, the toolkit's, the kernel and the system's name, to copy into a request for help.");
     EXPECT_EQ(Pane(FourCC("SPRT")).GetWidget()->toolTip().toStdString(), "Opens the support page in your web browser.");
-    EXPECT_EQ(Pane(900).GetWidget()->toolTip().toStdString(), "");
+    EXPECT_EQ(Pane(FourCC("SPRT")).GetWidget()->whatsThis().toStdString(), "");
+    // The user asks for it with Shift-F1 on the button.
+    QKeyEvent askMore(QEvent::KeyPress, Qt::Key_F1, Qt::ShiftModifier);
+    QApplication::sendEvent(const_cast<QWidget*>(info), &askMore);
+    EXPECT_TRUE(askMore.isAccepted());
+    EXPECT_TRUE(ShowsWhatsThis());
+    QWhatsThis::hideText();
 
-    EXPECT_EQ(CHelpTagAttachment("", "More", 0).TagText(), "");
-    EXPECT_EQ(CHelpTagAttachment("Caf\x8E", "", 1).TagText(), "Caf\x8E");
+    // Each text stands alone: an empty main text shows no tag but keeps the extended one.
+    LControlPane& ok = Pane(900);
+    EXPECT_EQ(ok.GetWidget()->toolTip().toStdString(), "");
+    CHelpTagAttachment("", "Caf\x8E", 1).Execute(msg_DrawOrPrint, &ok);
+    EXPECT_EQ(ok.GetWidget()->toolTip().toStdString(), "");
+    EXPECT_EQ(ok.GetWidget()->whatsThis().toStdString(), "Caf\u00E9");
 }
 
 TEST_F(OMTechSupportInfoWindowTest, OKClosesTheWindow)
