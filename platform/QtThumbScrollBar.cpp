@@ -16,7 +16,7 @@ QtThumbScrollBar::Look QtThumbScrollBar::CurrentLook() const
 void QtThumbScrollBar::sliderChange(SliderChange change)
 {
     // Before its first paint the bar has nothing on screen to keep.
-    if (mPaintedOnce && CurrentLook() == mPainted)
+    if (mPainted == CurrentLook())
         return;
     QScrollBar::sliderChange(change);
 }
@@ -25,5 +25,4 @@ void QtThumbScrollBar::paintEvent(QPaintEvent* event)
 {
     QScrollBar::paintEvent(event);
     mPainted = CurrentLook();
-    mPaintedOnce = true;
 }

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QScrollBar>
 
+#include <optional>
+
 class QtThumbScrollBar : public QScrollBar {
 public:
     QtThumbScrollBar(Qt::Orientation orientation, QWidget* parent);
@@ -24,6 +26,5 @@ private:
     };
     Look CurrentLook() const;
 
-    Look mPainted;
-    bool mPaintedOnce = false;
+    std::optional<Look> mPainted;
 };

@@ -203,9 +203,9 @@ int TableControl::TitleWidthWithArrows(const std::string& id) const
 
 void TableControl::KeepMinimum(int logical)
 {
-    if (logical < 0 || logical >= static_cast<int>(mMinimumWidths.size()))
+    if (logical < 0 || logical >= static_cast<int>(mColumns.size()))
         return;
-    const int minimum = mMinimumWidths[static_cast<std::size_t>(logical)];
+    const int minimum = TitleWidthWithArrows(mColumns[static_cast<std::size_t>(logical)].id);
     QHeaderView* header = d->view->horizontalHeader();
     if (header->sectionSize(logical) < minimum)
         header->resizeSection(logical, minimum);
@@ -216,7 +216,6 @@ void TableControl::AddColumn(const Column& column)
     const int at = static_cast<int>(mColumns.size());
     d->model->BeginInsert(at);
     mColumns.push_back(column);
-    mMinimumWidths.push_back(TitleWidthWithArrows(column.id));
     d->model->EndInsert();
     d->view->horizontalHeader()->resizeSection(at, column.width);
     KeepMinimum(at);
@@ -227,7 +226,6 @@ void TableControl::RemoveColumn(const std::string& id)
     for (int at = LogicalOf(id); at >= 0; at = LogicalOf(id)) {
         d->model->BeginRemove(at);
         mColumns.erase(mColumns.begin() + at);
-        mMinimumWidths.erase(mMinimumWidths.begin() + at);
         d->model->EndRemove();
     }
 }
@@ -236,7 +234,6 @@ void TableControl::RemoveAllColumns()
 {
     d->model->BeginReset();
     mColumns.clear();
-    mMinimumWidths.clear();
     d->model->EndReset();
 }
 
@@ -262,8 +259,7 @@ int TableControl::ColumnWidth(const std::string& id) const
 
 int TableControl::MinimumColumnWidth(const std::string& id) const
 {
-    const int at = LogicalOf(id);
-    return at >= 0 ? mMinimumWidths[static_cast<std::size_t>(at)] : -1;
+    return LogicalOf(id) >= 0 ? TitleWidthWithArrows(id) : -1;
 }
 
 void TableControl::SetColumnWidth(const std::string& id, int width)

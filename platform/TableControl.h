@@ -106,8 +106,6 @@ private:
     void KeepMinimum(int logical);
 
     std::vector<Column> mColumns;
-    // Beside mColumns, one for each.
-    std::vector<int> mMinimumWidths;
     int mRows = 0;
     TableControlClient* mClient = nullptr;
     std::unique_ptr<Private> d;

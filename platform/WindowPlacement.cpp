@@ -1,6 +1,8 @@
 #include "platform/WindowPlacement.h"
 
-#include <algorithm>
+#include "Core/Common/base/OBWindowState.h"
+
+#include <cstdint>
 
 void PlaceOverFrontWindow(WindowRef window, const Rect* keepClear)
 {
@@ -22,7 +24,8 @@ void PlaceOverFrontWindow(WindowRef window, const Rect* keepClear)
     int top = (over.top + over.bottom - height) / 2;
     if (keepClear != nullptr)
         top = keepClear->bottom + height <= area.bottom ? keepClear->bottom : keepClear->top - height;
-    const auto inside = [](int place, int low, int high) { return std::max(low, std::min(place, high)); };
-    MoveWindowStructure(window, static_cast<SInt16>(inside((over.left + over.right - width) / 2, area.left, area.right - width)),
-                        static_cast<SInt16>(inside(top, area.top, area.bottom - height)));
+    const int left = (over.left + over.right - width) / 2;
+    const OBGenericRect<std::int32_t> wanted(left, top, left + width, top + height);
+    const OBGenericRect<std::int32_t> kept = OBKeepOnScreen(wanted, OBGenericRect<std::int32_t>(area));
+    MoveWindowStructure(window, static_cast<SInt16>(kept.Left()), static_cast<SInt16>(kept.Top()));
 }

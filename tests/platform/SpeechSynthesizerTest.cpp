@@ -1,20 +1,14 @@
 #include "platform/SpeechSynthesizer.h"
 
 #include "Core/Common/base/OBException.h"
+#include "tests/support/SynthesisEnds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-#include <thread>
 
 namespace {
-
-void AwaitWords(const SpeechSynthesizer& synthesizer)
-{
-    while (synthesizer.IsSynthesizing())
-        std::this_thread::yield();
-}
 
 class SpeechSynthesizerTest : public testing::Test {
 protected:
@@ -23,7 +17,7 @@ protected:
     // What the idle check of the main loop does, once the words being made are done.
     void RunMainLoop()
     {
-        AwaitWords(mSynthesizer);
+        ASSERT_TRUE(SynthesisEnds(mSynthesizer));
         mDone += mSynthesizer.TakeFinished() ? 1 : 0;
     }
 
@@ -87,7 +81,7 @@ TEST_F(SpeechSynthesizerTest, UnknownVoiceSelectsTheDefaultAndResetsRateAndPitch
     mSynthesizer.SetPitch(90);
     mSynthesizer.SetVoice("appltalk");
     mSynthesizer.Speak("hello");
-    AwaitWords(mSynthesizer);
+    ASSERT_TRUE(SynthesisEnds(mSynthesizer));
     EXPECT_EQ(mSynthesizer.LastUtterance()->voiceName, "");
     EXPECT_EQ(mSynthesizer.Rate(), SpeechSynthesizer::kDefaultRate);
     EXPECT_EQ(mSynthesizer.Pitch(), SpeechSynthesizer::kDefaultPitch);
@@ -147,7 +141,7 @@ TEST(SpeechSynthesizer, MacRomanTextIsSpoken)
 {
     SpeechSynthesizer synthesizer(SpeechOutput::Memory);
     synthesizer.Speak("caf\x8E \xD2quoted\xD3");
-    AwaitWords(synthesizer);
+    ASSERT_TRUE(SynthesisEnds(synthesizer));
     EXPECT_EQ(synthesizer.LastUtterance()->text, "caf\x8E \xD2quoted\xD3");
     EXPECT_GT(synthesizer.LastUtterance()->samples, 0u);
 }
@@ -180,7 +174,7 @@ TEST_F(SpeechSynthesizerTest, VariantsOfTheEnglishVoiceGiveGendersAndAges)
 
     mSynthesizer.SetVoice(named("female2")->spec);
     mSynthesizer.Speak("hello");
-    AwaitWords(mSynthesizer);
+    ASSERT_TRUE(SynthesisEnds(mSynthesizer));
     EXPECT_EQ(mSynthesizer.LastUtterance()->voiceName, "female2");
     EXPECT_GT(mSynthesizer.LastUtterance()->samples, 0u);
 }

@@ -47,11 +47,7 @@ std::string OBNotWritableReason(std::int32_t code)
 
 std::string OBCannotOpenReason(std::int32_t code)
 {
-    switch (code) {
-    case EISDIR: return "This file cannot be opened: it is a folder.";
-    case OBPosixPath::kNotARegularFile: return "This file cannot be opened: it is a pipe, socket or device.";
-    default: return "This file cannot be read: " + OBSystemErrorText(code) + ".";
-    }
+    return "This file cannot be opened: " + OBPosixPath::UnreadableReason(code) + ".";
 }
 
 void OBShowFileInUseAlert(const std::string& fileName, std::int32_t code)

@@ -204,6 +204,15 @@ std::string ReadRegularFile(const std::string& path, std::size_t limit)
     }
 }
 
+std::string UnreadableReason(std::int32_t code)
+{
+    switch (code) {
+    case EISDIR: return "it is a folder";
+    case kNotARegularFile: return "it is a pipe, socket or device";
+    default: return OBSystemErrorText(code);
+    }
+}
+
 } // namespace OBPosixPath
 
 namespace OBPosixPath {

@@ -22,12 +22,7 @@ constexpr std::size_t kMostBytes = 4 * 1024 * 1024;
 
 std::string ReadFailureReason(std::int32_t code)
 {
-    switch (code) {
-    case EISDIR: return "it is a folder";
-    case OBPosixPath::kNotARegularFile: return "it is a pipe, socket or device, not a file";
-    case EFBIG: return "it is too large to be a settings file";
-    default: return OBSystemErrorText(code);
-    }
+    return code == EFBIG ? "it is too large to be a settings file" : OBPosixPath::UnreadableReason(code);
 }
 
 std::string Escape(const std::string& roman)

@@ -5,11 +5,11 @@
 #include "Core/Common/text-services/speech/OBTextToSpeechEngine.h"
 #include "platform/LPeriodical.h"
 #include "platform/SpeechSynthesizer.h"
+#include "tests/support/SynthesisEnds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -68,8 +68,7 @@ TEST_F(OMTextToSpeechEngineImpTest, SpeaksASentenceIntoMemoryAndReportsItsEndWhe
     CountingCallback callback;
     const std::string voice = SomeVoice();
     mEngine.Speak("EXT. HARBOUR - DAWN. Gulls cry.", OBVoiceSpec(voice, 4, 0, 0, 2), &callback);
-    while (mSynthesizer->IsSynthesizing())
-        std::this_thread::yield();
+    ASSERT_TRUE(SynthesisEnds(*mSynthesizer));
 
     const auto spoken = mSynthesizer->LastUtterance();
     ASSERT_TRUE(spoken);

@@ -11,6 +11,7 @@
 #include "platform/LPeriodical.h"
 #include "platform/SpeechSynthesizer.h"
 #include "tests/Macintosh/ScriptWindowFixture.h"
+#include "tests/support/SynthesisEnds.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -18,7 +19,6 @@
 
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -100,8 +100,8 @@ protected:
     // Once the words being made are done, so that an utterance's end is there to take.
     void Periodical() const
     {
-        while (mEngine && mSynthesizer != nullptr && mSynthesizer->IsSynthesizing())
-            std::this_thread::yield();
+        if (mEngine && mSynthesizer != nullptr)
+            ASSERT_TRUE(SynthesisEnds(*mSynthesizer));
         LPeriodical::DevoteTimeToIdlers(EventRecord{});
     }
     static LControlPane& Status()
