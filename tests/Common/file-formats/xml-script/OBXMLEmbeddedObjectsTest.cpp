@@ -14,6 +14,7 @@
 #include "Core/Common/xml/OBBuiltXML.h"
 #include "Core/Common/xml/OBXMLFactory.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "TxeText/Common/OBEmbeddedHeaderObject.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeScrapBase.h"
 
@@ -130,7 +131,8 @@ protected:
             const OBEmbeddedDualDialogue dual(&Text(), object.Item());
             return "{dual:" + Nested(dual.GetLeftText()) + "/" + Nested(dual.GetRightText()) + "}";
         }
-        default: return "";
+        case OBEmbeddedHeaderObject::kType: return "{field:" + OBEmbeddedHeaderObject(object.Item()).Name() + "}";
+        default: return object.Type() == 0 ? "" : "{kind " + std::to_string(object.Type()) + "}";
         }
     }
     // What the script holds is what it held after the file is saved and opened again, and after it is written in
@@ -339,13 +341,15 @@ TEST_F(OBXMLEmbeddedObjectsTest, ANotesOwnNotesOmittedScenesAndDualDialogueKeepT
     note.Text()->InsertString("Keep: ", OBRangeSpec(0));
     note.Text()->ScrapPaste(*Text().CopyToScrap(OBRangeSpec(11, start("EXT. END"))), OBRangeSpec(6));
     note.Text()->InsertEmbeddedRef(inner, 4);
+    note.Text()->InsertEmbeddedRef(OBEmbeddedHeaderObject("Page #", OBEmbeddedHeaderObject::kPageNumberKind),
+                                   note.Text()->TextLength());
     Text().InsertString("See ", OBRangeSpec(0));
     Text().InsertEmbeddedRef(note, 3);
 
     const std::string dual = "{dual:5:ANN\r7:Go./5:BOB\r7:No.}";
     const std::string omitted = "{omitted:3:INT. YARD\r4:Rain.\r}";
     ExpectKeptThroughEitherForm("3:See[] INT. HOUSE\r{note:Keep[]: []\r{note:inner}" + dual + "OMITTED[]\r" + omitted +
-                                "}2:[]\r" + dual + "3:OMITTED[]\r" + omitted + "3:EXT. END");
+                                "[]{field:Page #}}2:[]\r" + dual + "3:OMITTED[]\r" + omitted + "3:EXT. END");
 }
 
 // As deep as the parser lets elements nest.
