@@ -5,6 +5,7 @@
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
+#include "Common/script-text/scenes/OBSceneCopyScrap.h"
 #include "Common/script-text/OBParagraphRef.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
@@ -592,4 +593,43 @@ TEST_F(OBXMLEmbeddedObjectsTest, AnObjectMarkedRevisedStaysRevisedAndAnUnmarkedO
     EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(1, 3)), 1);
     EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(4, 6)), 0);
     EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(7, 9)), 1);
+}
+
+// A scene omitted at the end of the script gets its last mark back from the file; one restored before another scene
+// needs it, wherever it was omitted.
+TEST_F(OBXMLEmbeddedObjectsTest, AnOmittedLastSceneIsRestoredAsItWasAfterTheFileAndWhereverItStandsThen)
+{
+    struct Case {
+        const char* name;
+        bool reopen;
+        bool moved;
+        const char* restored;
+    };
+    const Case cases[] = {
+        {"in memory", false, false, "3:INT. A\r4:Ann.\r3:INT. B\r4:Bob."},
+        {"reopened", true, false, "3:INT. A\r4:Ann.\r3:INT. B\r4:Bob."},
+        {"moved to the front", false, true, "3:INT. B\r4:Bob.\r3:INT. A\r4:Ann."},
+        {"reopened, moved to the front", true, true, "3:INT. B\r4:Bob.\r3:INT. A\r4:Ann."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        mScript = std::make_unique<OBScript>();
+        mScript->CompleteElements();
+        LoadContent(Paragraph("Scene Heading", "INT. A") + Paragraph("Action", "Ann.") +
+                    Paragraph("Scene Heading", "INT. B") + Paragraph("Action", "Bob."));
+        Text().OmitScene({12, Text().TextLength()});
+        if (test.reopen)
+            Reload(Saved());
+        if (test.moved) {
+            // As a drop in the outline moves it.
+            mScript->UpdateSceneListNow();
+            OBSceneCopyScrap scrap(*mScript, mScript->ScenesBegin() + 1, mScript->ScenesBegin() + 2);
+            mScript->DeleteScene(1);
+            mScript->InsertScenes(scrap, 0);
+        }
+        std::int32_t offset = 0;
+        Text().FindEmbeddedRef(OBSearchDirection::Forward, offset, OBEmbeddedOmittedScene::kType);
+        Text().RestoreOmittedScene(offset);
+        EXPECT_EQ(Nested(Text()), test.restored);
+    }
 }
