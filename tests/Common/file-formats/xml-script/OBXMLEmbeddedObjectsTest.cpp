@@ -136,6 +136,11 @@ protected:
         default: return object.Type() == 0 ? "" : "{kind " + std::to_string(object.Type()) + "}";
         }
     }
+    // Where the characters first stand in the script, objects counted.
+    std::int32_t Where(const char* characters)
+    {
+        return static_cast<std::int32_t>(All(Text()).find(characters));
+    }
     // What the script holds is what it held after the file is saved and opened again, and after it is written in
     // the binary form and read again.
     void ExpectKeptThroughEitherForm(const std::string& expected)
@@ -307,15 +312,16 @@ TEST_F(OBXMLEmbeddedObjectsTest, ObjectsWithoutParagraphsInsertNothing)
 // A scene is omitted with an omitted scene inside it once the label of that one is no scene heading.
 TEST_F(OBXMLEmbeddedObjectsTest, AnOmittedSceneInsideAnOmittedSceneKeepsItsParagraphsAndNotesInEitherForm)
 {
-    LoadContent(Paragraph("Scene Heading", "INT. A") + Paragraph("Action", "Ann.") + Paragraph("Scene Heading", "INT. B") +
-                Paragraph("Action", "Bob.") + Paragraph("Scene Heading", "INT. C") + Paragraph("Action", "End."));
+    LoadContent(Paragraph("Scene Heading", "INT. A") + Paragraph("Action", "Ann.") +
+                Paragraph("Scene Heading", "INT. B") + Paragraph("Action", "Bob.") +
+                Paragraph("Scene Heading", "INT. C") + Paragraph("Action", "End."));
     OBScriptNote note(1, '!');
     note.Text()->InsertString("why", OBRangeSpec(0));
     Text().InsertEmbeddedRef(note, 21);
-    const auto start = [this](const char* heading) { return static_cast<std::int32_t>(All(Text()).find(heading)); };
-    Text().OmitScene({start("INT. B"), start("INT. C")});
-    mScript->SetElementOfRange(*Text().Elements().FindByType(OBElement::kAction), OBRangeSpec(start("OMITTED")), true);
-    Text().OmitScene({0, start("INT. C")});
+    Text().OmitScene({Where("INT. B"), Where("INT. C")});
+    mScript->SetElementOfRange(*Text().Elements().FindByType(OBElement::kAction), OBRangeSpec(Where("OMITTED")),
+                               true);
+    Text().OmitScene({0, Where("INT. C")});
 
     ExpectKeptThroughEitherForm("3:OMITTED[]\r{omitted:3:INT. A\r4:Ann.\r4:OMITTED[]\r"
                                 "{omitted:3:INT. B\r4:Bo[]b.\r{note:why}}}3:INT. C\r4:End.");
@@ -330,17 +336,17 @@ TEST_F(OBXMLEmbeddedObjectsTest, AnOmittedSceneInsideAnOmittedSceneKeepsItsParag
 // A writer pastes into a note what the script holds, and a note inside it.
 TEST_F(OBXMLEmbeddedObjectsTest, ANotesOwnNotesOmittedScenesAndDualDialogueKeepTheirPlaceAndContentsInEitherForm)
 {
-    LoadContent(Paragraph("Scene Heading", "INT. HOUSE") + Paragraph("Character", "ANN") + Paragraph("Dialogue", "Go.") +
-                Paragraph("Character", "BOB") + Paragraph("Dialogue", "No.") + Paragraph("Scene Heading", "INT. YARD") +
-                Paragraph("Action", "Rain.") + Paragraph("Scene Heading", "EXT. END"));
+    LoadContent(Paragraph("Scene Heading", "INT. HOUSE") + Paragraph("Character", "ANN") +
+                Paragraph("Dialogue", "Go.") + Paragraph("Character", "BOB") + Paragraph("Dialogue", "No.") +
+                Paragraph("Scene Heading", "INT. YARD") + Paragraph("Action", "Rain.") +
+                Paragraph("Scene Heading", "EXT. END"));
     ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 11));
-    const auto start = [this](const char* heading) { return static_cast<std::int32_t>(All(Text()).find(heading)); };
-    Text().OmitScene({start("INT. YARD"), start("EXT. END")});
+    Text().OmitScene({Where("INT. YARD"), Where("EXT. END")});
     OBScriptNote inner(2, '\0');
     inner.Text()->InsertString("inner", OBRangeSpec(0));
     OBScriptNote note(1, '!');
     note.Text()->InsertString("Keep: ", OBRangeSpec(0));
-    note.Text()->ScrapPaste(*Text().CopyToScrap(OBRangeSpec(11, start("EXT. END"))), OBRangeSpec(6));
+    note.Text()->ScrapPaste(*Text().CopyToScrap(OBRangeSpec(11, Where("EXT. END"))), OBRangeSpec(6));
     note.Text()->InsertEmbeddedRef(inner, 4);
     note.Text()->InsertEmbeddedRef(OBEmbeddedHeaderObject("Page #", OBEmbeddedHeaderObject::kPageNumberKind),
                                    note.Text()->TextLength());
@@ -617,7 +623,7 @@ TEST_F(OBXMLEmbeddedObjectsTest, AnOmittedLastSceneIsRestoredAsItWasAfterTheFile
         mScript->CompleteElements();
         LoadContent(Paragraph("Scene Heading", "INT. A") + Paragraph("Action", "Ann.") +
                     Paragraph("Scene Heading", "INT. B") + Paragraph("Action", "Bob."));
-        Text().OmitScene({12, Text().TextLength()});
+        Text().OmitScene({Where("INT. B"), Text().TextLength()});
         if (test.reopen)
             Reload(Saved());
         if (test.moved) {
