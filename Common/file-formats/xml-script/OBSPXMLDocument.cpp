@@ -7,16 +7,8 @@
 #include "Common/file-formats/xml-text/OBXMLPageLayoutNode.h"
 #include "Common/file-formats/xml-script/OBXMLSplitStateNode.h"
 #include "Common/file-formats/xml-text/OBXMLTitlePageNode.h"
-#include "Core/Common/questions/OBDialogFactory.h"
-#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBMultiPageText.h"
-
-namespace {
-
-constexpr std::int32_t kDroppedObjectsMessage = 540;
-
-} // namespace
 
 // Paragraphs name their elements and script notes their definitions, so both are read before the content; locked
 // pages hold places in the text, so they follow it; actors come before the cast that names them.
@@ -57,9 +49,6 @@ void OBSPXMLDocument::ReadContent(OBXMLText& xmlText)
     OBReadXMLSections<OBSPXMLDocument>(kSections, OBXMLSectionPass::kFirst, *this, xmlText);
     OBTextXMLDocument::ReadContent(xmlText);
     OBReadXMLSections<OBSPXMLDocument>(kSections, OBXMLSectionPass::kInOrder, *this, xmlText);
-    const auto& script = dynamic_cast<const OBSPXMLText&>(xmlText);
-    if (script.DroppedObjectCount() > 0 && GetParts().document != nullptr)
-        OBShowAlert(OBOmbrelString(kDroppedObjectsMessage), {}, 0, OBDialogTypeCaution);
 }
 
 std::unique_ptr<OBXMLPageLayoutNode> OBSPXMLDocument::CreatePageLayoutNode()

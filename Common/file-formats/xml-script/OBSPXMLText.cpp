@@ -5,27 +5,13 @@
 #include "Common/file-formats/xml-text/OBXMLParagraphNodeReader.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphNodeWriter.h"
 #include "Common/file-formats/xml-script/OBXMLSPParagraphBatch.h"
-
-#include "Common/file-formats/xml-script/OBXMLDualDialogueNode.h"
-#include "Common/file-formats/xml-script/OBXMLOmittedSceneNode.h"
+#include "Common/file-formats/xml-script/OBXMLEmbeddedObjects.h"
 #include "Common/file-formats/xml-script/OBXMLScenePropertiesNode.h"
-#include "Common/file-formats/xml-script/OBXMLScriptNoteNode.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 
-
-namespace {
-
-template <class Reader> std::unique_ptr<OBXMLNodeReader> MakeReader(OBSPXMLText& owner, OBXML& xml)
-{
-    return std::make_unique<Reader>(owner, xml);
-}
-
-} // namespace
-
 OBSPXMLText::OBSPXMLText(OBXML& xml, OBSPText& text, OBSPXMLText* outer)
-    : OBXMLText(xml, text), mText(text), mOuter(outer), mDepth(outer == nullptr ? 0 : outer->mDepth + 1),
-      mElementFormats(text), mParagraphs(text)
+    : OBXMLText(xml, text), mText(text), mOuter(outer), mElementFormats(text), mParagraphs(text)
 {
 }
 
@@ -60,13 +46,9 @@ std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
     // Script paragraphs have no tab stops of their own.
     if (name == "Tabstops")
         return std::make_unique<OBNullXMLNodeReader>(*this, GetXML());
-    const auto found = EmbeddedReaders().find(name);
-    if (found == EmbeddedReaders().end())
-        return OBXMLText::CreateNodeReader();
-    if (MayHold(name))
-        return found->second(*this, GetXML());
-    CountDroppedObject();
-    return std::make_unique<OBSkippedXMLNodeReader>(*this, GetXML());
+    if (std::unique_ptr<OBXMLNodeReader> reader = OBXMLEmbeddedObjects::MakeReader(name, *this, GetXML(), *this, mText))
+        return reader;
+    return OBXMLText::CreateNodeReader();
 }
 
 std::unique_ptr<OBXMLNodeWriter> OBSPXMLText::CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range)
@@ -89,27 +71,4 @@ OBFontDesc OBSPXMLText::FontAtTextEnd()
     if (mParagraphElement == nullptr)
         return OBXMLText::FontAtTextEnd();
     return OBFontDescFromSpec(mParagraphElement->GetFontSpec());
-}
-
-const std::map<std::string, OBSPXMLText::EmbeddedReaderMaker, std::less<>>& OBSPXMLText::EmbeddedReaders()
-{
-    static const std::map<std::string, EmbeddedReaderMaker, std::less<>> readers{
-        {"ScriptNote", MakeReader<OBXMLScriptNoteReader>},
-        {"OmittedScene", MakeReader<OBXMLOmittedSceneReader>},
-        {"DualDialogue", MakeReader<OBXMLDualDialogueReader>},
-    };
-    return readers;
-}
-
-bool OBSPXMLText::MayHold(const std::string& name) const
-{
-    return mDepth == 0 || (mDepth == 1 && name != "OmittedScene");
-}
-
-void OBSPXMLText::CountDroppedObject()
-{
-    if (mOuter != nullptr)
-        mOuter->CountDroppedObject();
-    else
-        ++mDroppedObjects;
 }

@@ -7,9 +7,6 @@
 #include "Common/file-formats/xml-text/OBXMLText.h"
 
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <string>
 
 class OBElement;
 class OBXMLSPParagraphBatch;
@@ -17,15 +14,11 @@ class OBSPText;
 
 class OBSPXMLText : public OBXMLText {
 public:
-    using EmbeddedReaderMaker = std::function<std::unique_ptr<OBXMLNodeReader>(OBSPXMLText&, OBXML&)>;
-
     // The cursor and the text must outlive this object. The text of an embedded object is read and written through
     // one made with the text that holds the object as outer one, which must outlive it too.
     OBSPXMLText(OBXML& xml, OBSPText& text, OBSPXMLText* outer = nullptr);
     ~OBSPXMLText() override;
 
-    // An embedded object with no registered reader is passed over whole, so that its own
-    // paragraphs never join the script's.
     std::unique_ptr<OBXMLNodeReader> CreateNodeReader() override;
     std::unique_ptr<OBXMLNodeWriter> CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range) override;
     // From the index of the paragraphs the writers walk.
@@ -42,23 +35,14 @@ public:
     OBSPText& GetSPText() const { return mText; }
     // The script whose document is read or written, which keeps the note definitions.
     OBSPText& GetDocumentText() const { return mOuter == nullptr ? mText : mOuter->GetDocumentText(); }
-    // Embedded objects passed over because they lay deeper than objects may nest.
-    std::int32_t DroppedObjectCount() const { return mDroppedObjects; }
 
 protected:
     // Its paragraphs go into the text in one insertion, put in before anything else reads into it.
     void ReadContent() override;
 
 private:
-    static const std::map<std::string, EmbeddedReaderMaker, std::less<>>& EmbeddedReaders();
-    // The script holds any object; an omitted scene or dual dialogue notes and dual dialogue; nothing deeper.
-    bool MayHold(const std::string& name) const;
-    void CountDroppedObject();
-
     OBSPText& mText;
     OBSPXMLText* mOuter;
-    std::int32_t mDepth;
-    std::int32_t mDroppedObjects = 0;
     const OBElement* mParagraphElement = nullptr;
     std::unique_ptr<OBXMLSPParagraphBatch> mParagraphBatch;
     OBXMLSPFormats mElementFormats;

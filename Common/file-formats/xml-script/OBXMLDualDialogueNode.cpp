@@ -25,14 +25,15 @@ std::int32_t SecondSpeechStart(OBSPText& text)
 
 } // namespace
 
-OBXMLDualDialogueWriter::OBXMLDualDialogueWriter(OBXML& xml, OBSPText& owner, txeMemory item, std::int32_t offset)
-    : OBXMLSPEmbeddedRefNodeWriter(xml, "DualDialogue", owner, offset), mItem(item)
+OBXMLDualDialogueWriter::OBXMLDualDialogueWriter(OBXML& xml, OBSPText& script, OBTxeText& holder, txeMemory item,
+                                                 std::int32_t offset)
+    : OBXMLSPEmbeddedRefNodeWriter(xml, "DualDialogue", script, holder, offset), mItem(item)
 {
 }
 
 void OBXMLDualDialogueWriter::Write()
 {
-    const OBEmbeddedDualDialogue dual(&GetOwner(), mItem);
+    const OBEmbeddedDualDialogue dual(&GetScript(), mItem);
     const std::vector<OBXMLUserDataList> kept = HeldUserData();
     const std::span<const OBXMLUserDataList> userData(kept);
     const std::size_t left = WriteText(dual.GetLeftText(), userData);
@@ -52,5 +53,5 @@ std::unique_ptr<OBEmbeddedRef> OBXMLDualDialogueReader::BuildObject(OBSPText& sc
     } else {
         right = std::make_unique<OBTxeText>(nullptr, nullptr);
     }
-    return std::make_unique<OBEmbeddedDualDialogue>(GetTarget(), std::move(left), std::move(right));
+    return std::make_unique<OBEmbeddedDualDialogue>(GetScriptText(), std::move(left), std::move(right));
 }

@@ -9,8 +9,8 @@
 
 class OBXMLDualDialogueWriter : public OBXMLSPEmbeddedRefNodeWriter {
 public:
-    // The object stored in the item, at the offset of the owner.
-    OBXMLDualDialogueWriter(OBXML& xml, OBSPText& owner, txeMemory item, std::int32_t offset);
+    // The object stored in the item, at the offset of the holder, a text of the script.
+    OBXMLDualDialogueWriter(OBXML& xml, OBSPText& script, OBTxeText& holder, txeMemory item, std::int32_t offset);
 
     // An empty right column writes nothing, so that it reads back empty. The paragraphs take back the user data
     // their block's paragraph keeps for them.

@@ -7,8 +7,9 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBTxeText.h"
 
-OBXMLOmittedSceneWriter::OBXMLOmittedSceneWriter(OBXML& xml, OBSPText& owner, txeMemory item, std::int32_t offset)
-    : OBXMLSPEmbeddedRefNodeWriter(xml, "OmittedScene", owner, offset), mItem(item)
+OBXMLOmittedSceneWriter::OBXMLOmittedSceneWriter(OBXML& xml, OBSPText& script, OBTxeText& holder, txeMemory item,
+                                                 std::int32_t offset)
+    : OBXMLSPEmbeddedRefNodeWriter(xml, "OmittedScene", script, holder, offset), mItem(item)
 {
 }
 

@@ -6,8 +6,8 @@
 
 class OBXMLOmittedSceneWriter : public OBXMLSPEmbeddedRefNodeWriter {
 public:
-    // The object stored in the item, at the offset of the owner.
-    OBXMLOmittedSceneWriter(OBXML& xml, OBSPText& owner, txeMemory item, std::int32_t offset);
+    // The object stored in the item, at the offset of the holder, a text of the script.
+    OBXMLOmittedSceneWriter(OBXML& xml, OBSPText& script, OBTxeText& holder, txeMemory item, std::int32_t offset);
 
     // The paragraphs take back the user data the holding paragraph keeps for them.
     void Write() override;

@@ -55,7 +55,7 @@ void KeepParagraphSheets(OBTxeText& source, OBTxeText& copy)
 
 std::size_t OBXMLSPEmbeddedRefNodeWriter::WriteText(OBTxeText& text, std::span<const OBXMLUserDataList> userData)
 {
-    const OBTemporaryScript scratch(mOwner);
+    const OBTemporaryScript scratch(mScript);
     OBSPText& scratchText = scratch.Text();
     if (text.TextLength() == 0) {
         if (const OBElement* heading = scratchText.Elements().FindByType(OBElement::kSceneHeading))
@@ -72,12 +72,19 @@ std::size_t OBXMLSPEmbeddedRefNodeWriter::WriteText(OBTxeText& text, std::span<c
 
 std::vector<OBXMLUserDataList> OBXMLSPEmbeddedRefNodeWriter::HeldUserData() const
 {
-    return OBHeldParagraphData::Of(mOwner, mOffset);
+    auto* holder = dynamic_cast<OBSPText*>(&mHolder);
+    return holder == nullptr ? std::vector<OBXMLUserDataList>() : OBHeldParagraphData::Of(*holder, mOffset);
 }
 
-OBXMLSPEmbeddedRefNodeReader::OBXMLSPEmbeddedRefNodeReader(OBSPXMLText& owner, OBXML& xml)
-    : OBXMLNodeReader(owner, xml), mOwner(owner), mTarget(owner.GetSPText())
+OBXMLSPEmbeddedRefNodeReader::OBXMLSPEmbeddedRefNodeReader(OBXMLText& owner, OBXML& xml, OBSPXMLText& script,
+                                                           OBTxeText& target)
+    : OBXMLNodeReader(owner, xml), mScript(script), mTarget(target)
 {
+}
+
+OBSPText& OBXMLSPEmbeddedRefNodeReader::GetScriptText() const
+{
+    return mScript.GetSPText();
 }
 
 void OBXMLSPEmbeddedRefNodeReader::Read()
@@ -86,8 +93,8 @@ void OBXMLSPEmbeddedRefNodeReader::Read()
     std::unique_ptr<OBEmbeddedRef> object;
     std::vector<OBXMLUserDataList> kept;
     {
-        const OBTemporaryScript scratch(mTarget);
-        OBSPXMLText inner(GetXML(), scratch.Text(), &mOwner);
+        const OBTemporaryScript scratch(GetScriptText());
+        OBSPXMLText inner(GetXML(), scratch.Text(), &mScript);
         if (!ForEachChild(GetXML(), "Paragraph", [&] { OBXMLSPParagraphNodeReader(inner, GetXML()).Read(); }))
             return;
         kept = OBParagraphUserData::KeptByParagraphs(scratch.Text(), 0, scratch.Text().TextLength());
@@ -98,5 +105,7 @@ void OBXMLSPEmbeddedRefNodeReader::Read()
     const std::int32_t offset = mTarget.TextLength();
     mTarget.InsertEmbeddedRef(*object, offset);
     OBXMLObjectRevision::Read(GetXML(), mTarget, offset);
-    OBHeldParagraphData::Keep(mTarget, offset, std::move(kept));
+    // Only a script text keeps the data of its objects' paragraphs; a note's text has nowhere to keep it.
+    if (auto* holder = dynamic_cast<OBSPText*>(&mTarget))
+        OBHeldParagraphData::Keep(*holder, offset, std::move(kept));
 }

@@ -17,12 +17,15 @@ class OBEmbeddedRef;
 class OBSPText;
 class OBSPXMLText;
 class OBTxeText;
+class OBXMLText;
 
 class OBXMLSPEmbeddedRefNodeWriter : public OBXMLNodeWriter {
 public:
-    // The object at the offset of the owner text, which must outlive the writer.
-    OBXMLSPEmbeddedRefNodeWriter(OBXML& xml, std::string_view name, OBSPText& owner, std::int32_t offset)
-        : OBXMLNodeWriter(xml, name), mOwner(owner), mOffset(offset)
+    // The object at the offset of the holder, the script's text or a text inside it (a note's); its paragraphs take
+    // the script's elements. Both must outlive the writer.
+    OBXMLSPEmbeddedRefNodeWriter(OBXML& xml, std::string_view name, OBSPText& script, OBTxeText& holder,
+                                 std::int32_t offset)
+        : OBXMLNodeWriter(xml, name), mScript(script), mHolder(holder), mOffset(offset)
     {
     }
 
@@ -30,31 +33,34 @@ protected:
     // The text's paragraphs as script paragraphs under the element, each with the user data of its place in the
     // lists; an empty text as one empty Scene Heading. The number of paragraphs written.
     std::size_t WriteText(OBTxeText& text, std::span<const OBXMLUserDataList> userData = {});
-    OBSPText& GetOwner() const { return mOwner; }
-    // What the object's paragraphs keep, in their order.
+    OBSPText& GetScript() const { return mScript; }
+    // What the object's paragraphs keep, in their order; only a script text keeps anything for them.
     std::vector<OBXMLUserDataList> HeldUserData() const;
 
 private:
-    OBSPText& mOwner;
+    OBSPText& mScript;
+    OBTxeText& mHolder;
     std::int32_t mOffset;
 };
 
 class OBXMLSPEmbeddedRefNodeReader : public OBXMLNodeReader {
 public:
-    // The owner's text is the one read into; the owner must outlive the reader.
-    OBXMLSPEmbeddedRefNodeReader(OBSPXMLText& owner, OBXML& xml);
+    // Into the target, the text of the script being read or a text inside it (a note's), whose paragraphs take the
+    // script's elements; the owner hands the element's children on. All must outlive the reader.
+    OBXMLSPEmbeddedRefNodeReader(OBXMLText& owner, OBXML& xml, OBSPXMLText& script, OBTxeText& target);
 
     // The element's Paragraph children are read once, into a scratch script from which the object is built and
-    // inserted at the end of the text, the paragraphs' user data kept for it; an element without them inserts
-    // nothing.
+    // inserted at the end of the target, the paragraphs' user data kept for it where the target is a script text;
+    // an element without them inserts nothing.
     void Read() override;
 
 protected:
     // The object made of the paragraphs read; null inserts nothing.
     virtual std::unique_ptr<OBEmbeddedRef> BuildObject(OBSPText& scratch) = 0;
-    OBSPText& GetTarget() const { return mTarget; }
+    // The text whose elements the object's paragraphs take.
+    OBSPText& GetScriptText() const;
 
 private:
-    OBSPXMLText& mOwner;
-    OBSPText& mTarget;
+    OBSPXMLText& mScript;
+    OBTxeText& mTarget;
 };

@@ -12,17 +12,11 @@ void OBXMLScriptNoteWriter::Write()
 {
     const OBScriptNote note(mItem);
     GetXML().SetAttribute("ID", OBXMLValues::FormatInt(note.GetID()));
-    OBXMLScriptNoteText(GetXML(), *note.Text()).WriteParagraphs();
+    OBXMLScriptNoteText(GetXML(), *note.Text(), mScript).WriteParagraphs();
 }
 
-OBXMLScriptNoteReader::OBXMLScriptNoteReader(OBSPXMLText& owner, OBXML& xml)
-    : OBXMLScriptNoteReader(owner, xml, owner.GetDocumentText().Data().Data().mScriptNoteMgr, owner.GetSPText())
-{
-}
-
-OBXMLScriptNoteReader::OBXMLScriptNoteReader(OBXMLText& owner, OBXML& xml, const OBScriptNoteMgr& notes,
-                                             OBTxeText& target)
-    : OBXMLNodeReader(owner, xml), mNotes(notes), mTarget(target), mNote(std::make_unique<OBScriptNote>(1, '\0'))
+OBXMLScriptNoteReader::OBXMLScriptNoteReader(OBXMLText& owner, OBXML& xml, OBSPXMLText& script, OBTxeText& target)
+    : OBXMLNodeReader(owner, xml), mScript(script), mTarget(target), mNote(std::make_unique<OBScriptNote>(1, '\0'))
 {
 }
 
@@ -38,10 +32,11 @@ void OBXMLScriptNoteReader::Read()
 
 void OBXMLScriptNoteReader::ReadAttributes()
 {
+    const OBScriptNoteMgr& notes = mScript.GetDocumentText().Data().Data().mScriptNoteMgr;
     const std::int32_t id = OBXMLValues::ParseInt(GetXML().GetAttribute("ID"));
-    const OBNoteMarker* definition = mNotes.FindDefinitionByID(id < 0 ? 1 : id);
-    if (definition == nullptr && !mNotes.GetDefinitions().empty())
-        definition = &mNotes.GetDefinitions().front();
+    const OBNoteMarker* definition = notes.FindDefinitionByID(id < 0 ? 1 : id);
+    if (definition == nullptr && !notes.GetDefinitions().empty())
+        definition = &notes.GetDefinitions().front();
     if (definition == nullptr)
         return;
     mNote->SetID(definition->GetID());
@@ -51,7 +46,7 @@ void OBXMLScriptNoteReader::ReadAttributes()
 void OBXMLScriptNoteReader::ReadText()
 {
     // The element is none of a text's own: only the paragraphs in it are read.
-    OBXMLScriptNoteText text(GetXML(), *mNote->Text(), mNotes);
+    OBXMLScriptNoteText text(GetXML(), *mNote->Text(), mScript);
     OBNullXMLNodeReader(text, GetXML()).Read();
 }
 

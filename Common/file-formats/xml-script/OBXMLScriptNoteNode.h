@@ -1,4 +1,5 @@
-// The ScriptNote element: a note's definition ID and its own text's paragraphs, which may hold notes in turn.
+// The ScriptNote element: a note's definition ID and its own text's paragraphs, which may hold notes, omitted scenes
+// and dual dialogue in turn.
 #pragma once
 
 #include "Common/file-formats/OBXMLNodeReader.h"
@@ -6,31 +7,34 @@
 #include "text-engine/txeRecords.h"
 
 class OBScriptNote;
-class OBScriptNoteMgr;
+class OBSPText;
 class OBSPXMLText;
 class OBTxeText;
 
 class OBXMLScriptNoteWriter : public OBXMLNodeWriter {
 public:
-    // The note stored in the item.
-    OBXMLScriptNoteWriter(OBXML& xml, txeMemory item) : OBXMLNodeWriter(xml, "ScriptNote"), mItem(item) {}
+    // The note stored in the item; script paragraphs inside it take the script's elements, so the script must
+    // outlive the writer.
+    OBXMLScriptNoteWriter(OBXML& xml, OBSPText& script, txeMemory item)
+        : OBXMLNodeWriter(xml, "ScriptNote"), mScript(script), mItem(item)
+    {
+    }
 
     void Write() override;
 
 private:
+    OBSPText& mScript;
     txeMemory mItem;
 };
 
 class OBXMLScriptNoteReader : public OBXMLNodeReader {
 public:
-    // The owner's text is the one read into; the owner must outlive the reader.
-    OBXMLScriptNoteReader(OBSPXMLText& owner, OBXML& xml);
-    // A note inside another note's text, the target; the script's notes hold the definitions. All three must
-    // outlive the reader.
-    OBXMLScriptNoteReader(OBXMLText& owner, OBXML& xml, const OBScriptNoteMgr& notes, OBTxeText& target);
+    // A note in the target, the text of the script being read or a text inside it (another note's); the script's
+    // notes hold the definitions. All must outlive the reader.
+    OBXMLScriptNoteReader(OBXMLText& owner, OBXML& xml, OBSPXMLText& script, OBTxeText& target);
     ~OBXMLScriptNoteReader() override;
 
-    // The note's paragraphs, with the notes inside them, are read once, into the note, which is then inserted at
+    // The note's paragraphs, with the objects inside them, are read once, into the note, which is then inserted at
     // the end of the target.
     void Read() override;
 
@@ -41,7 +45,7 @@ protected:
     void Apply() override;
 
 private:
-    const OBScriptNoteMgr& mNotes;
+    OBSPXMLText& mScript;
     OBTxeText& mTarget;
     std::unique_ptr<OBScriptNote> mNote;
 };

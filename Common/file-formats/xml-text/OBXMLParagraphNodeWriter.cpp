@@ -4,19 +4,13 @@
 #include "Common/script-text/OBSPParagraphRun.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
-#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
-#include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
-#include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
 #include "Common/script-text/scenes/OBSceneRangeSpec.h"
-#include "Common/file-formats/xml-script/OBXMLDualDialogueNode.h"
-#include "Common/file-formats/xml-script/OBXMLObjectRevision.h"
+#include "Common/file-formats/xml-script/OBXMLEmbeddedObjects.h"
 #include "Common/file-formats/xml-script/OBXMLSPFormats.h"
 #include "Common/file-formats/xml-script/OBXMLSPParagraphIndex.h"
 #include "Common/file-formats/xml-text/OBXMLHeaderFooterNode.h"
-#include "Common/file-formats/xml-script/OBXMLOmittedSceneNode.h"
 #include "Common/file-formats/xml-script/OBXMLScenePropertiesNode.h"
-#include "Common/file-formats/xml-script/OBXMLScriptNoteNode.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphAttributes.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
 #include "Common/file-formats/xml-text/OBXMLSpaceBefore.h"
@@ -196,19 +190,7 @@ std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeTextWriter(cons
 std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeEmbeddedWriter(const OBGenericRange<int>& run)
 {
     auto& text = static_cast<OBSPText&>(GetText());
-    const OBEmbeddedRef object = text.EmbeddedRefAt(run.mStart);
-    std::unique_ptr<OBXMLNodeWriter> writer;
-    switch (object.Type()) {
-    case OBScriptNote::kType: writer = std::make_unique<OBXMLScriptNoteWriter>(GetXML(), object.Item()); break;
-    case OBEmbeddedOmittedScene::kType:
-        writer = std::make_unique<OBXMLOmittedSceneWriter>(GetXML(), text, object.Item(), run.mStart);
-        break;
-    case OBEmbeddedDualDialogue::kType:
-        writer = std::make_unique<OBXMLDualDialogueWriter>(GetXML(), text, object.Item(), run.mStart);
-        break;
-    default: return OBXMLParagraphNodeWriter::MakeEmbeddedWriter(run);
-    }
-    // The writer stands on its new element.
-    OBXMLObjectRevision::Write(GetXML(), text, run);
-    return writer;
+    if (std::unique_ptr<OBXMLNodeWriter> writer = OBXMLEmbeddedObjects::MakeWriter(GetXML(), text, text, run))
+        return writer;
+    return OBXMLParagraphNodeWriter::MakeEmbeddedWriter(run);
 }

@@ -14,6 +14,17 @@ namespace {
 
 constexpr std::int32_t kOmittedLabel = 242;
 
+// Gives the text a last paragraph mark, or takes it away.
+void EndWithMark(OBTxeText& text, bool mark)
+{
+    const std::int32_t length = text.TextLength();
+    const bool marked = length > 0 && text.CharAt(length - 1) == '\r';
+    if (marked && !mark)
+        text.DeleteRange(OBRangeSpec(length - 1, length));
+    else if (!marked && mark)
+        text.InsertString("\r", OBRangeSpec(length));
+}
+
 } // namespace
 
 void OBSPText::OmitScene(const OBGenericRange<int>& scene)
@@ -24,6 +35,8 @@ void OBSPText::OmitScene(const OBGenericRange<int>& scene)
     const std::unique_ptr<OBTxeScrapBase> copy = NewScrap(OwnScrapKind());
     FillScrap(*copy, OBRangeSpec(scene));
     omitted.SetText(*copy->Text());
+    // The last scene has no mark of its own to bring, but the scene may come back anywhere, as one read from a file.
+    EndWithMark(*omitted.Text(), true);
     const OBGenericRange<int> heading = ParagraphWithoutReturn(scene.mStart);
     // The heading's paragraph mark now ends the label's paragraph.
     const std::int32_t restEnd = scene.mEnd < TextLength() ? scene.mEnd - 1 : scene.mEnd;
@@ -44,9 +57,11 @@ void OBSPText::RestoreOmittedScene(std::int32_t offset)
     const OBEmbeddedOmittedScene omitted(EmbeddedRefAt(offset).Item());
     const std::vector<OBXMLUserDataList> kept = OBHeldParagraphData::Take(*this, offset);
     const OBGenericRange<int> label = ParagraphWithoutReturn(offset);
-    // The scene's text brings its own last paragraph mark, except at the end of the script.
-    DeleteText(OBRangeSpec(label.mStart, label.mEnd < TextLength() ? label.mEnd + 1 : label.mEnd));
+    const bool last = label.mEnd >= TextLength();
+    // The scene takes the label's paragraph with its mark, which the script's last paragraph has not.
+    DeleteText(OBRangeSpec(label.mStart, last ? label.mEnd : label.mEnd + 1));
     OBTxeText& scene = *omitted.Text();
+    EndWithMark(scene, !last);
     PasteText(scene, OBRangeSpec(label.mStart));
     OBParagraphUserData::GiveToParagraphs(*this, label.mStart, label.mStart + scene.TextLength() - 1, kept);
     // The pasted paragraphs take the elements their styles name.

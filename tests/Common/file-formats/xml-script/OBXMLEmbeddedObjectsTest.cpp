@@ -1,12 +1,11 @@
 // Script notes, their definitions, omitted scenes, dual dialogue and scene properties in the XML format.
 #include "tests/Common/OBScriptFixture.h"
-#include "tests/Core/Common/OBDocumentFakes.h"
-#include "tests/support/ScriptedResponder.h"
 
 #include "Common/elements/OBElement.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
+#include "Common/script-text/scenes/OBSceneCopyScrap.h"
 #include "Common/script-text/OBParagraphRef.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
@@ -16,8 +15,9 @@
 #include "Core/Common/xml/OBBuiltXML.h"
 #include "Core/Common/xml/OBXMLFactory.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "TxeText/Common/OBEmbeddedHeaderObject.h"
 #include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/OBTxeScrapBase.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +98,60 @@ protected:
         }
         return types;
     }
+    // Each paragraph of the text as its characters, after its element's type where the text is script text, and
+    // each object in it, in braces, as its kind and what it holds, as deep as objects nest.
+    std::string Nested(OBTxeText& text, bool script = true)
+    {
+        std::string out;
+        for (std::int32_t start = 0; start < text.TextLength();) {
+            const OBGenericRange<int> paragraph = text.ParagraphRangeAt(start);
+            if (script)
+                out += std::to_string(OBElement::GetTypeCode(
+                           Text().Elements().FindByStyleSheetID(text.StyleSheetIDAt(OBRangeSpec(paragraph))))) +
+                       ":";
+            out += text.GetText(OBRangeSpec(paragraph), false, false);
+            for (std::int32_t offset = paragraph.mStart; offset < paragraph.mEnd; ++offset) {
+                const OBEmbeddedRef object = text.EmbeddedRefAt(offset);
+                out += NestedObject(object);
+                if (object.Type() != 0)
+                    offset += OBTxeText::kEmbedLength - 1;
+            }
+            if (paragraph.mEnd <= start)
+                break;
+            start = paragraph.mEnd;
+        }
+        return out;
+    }
+    std::string NestedObject(const OBEmbeddedRef& object)
+    {
+        switch (object.Type()) {
+        case OBScriptNote::kType: return "{note:" + Nested(*OBScriptNote(object.Item()).Text(), false) + "}";
+        case OBEmbeddedOmittedScene::kType:
+            return "{omitted:" + Nested(*OBEmbeddedOmittedScene(object.Item()).Text()) + "}";
+        case OBEmbeddedDualDialogue::kType: {
+            const OBEmbeddedDualDialogue dual(&Text(), object.Item());
+            return "{dual:" + Nested(dual.GetLeftText()) + "/" + Nested(dual.GetRightText()) + "}";
+        }
+        case OBEmbeddedHeaderObject::kType: return "{field:" + OBEmbeddedHeaderObject(object.Item()).Name() + "}";
+        default: return object.Type() == 0 ? "" : "{kind " + std::to_string(object.Type()) + "}";
+        }
+    }
+    // Where the characters first stand in the script, objects counted.
+    std::int32_t Where(const char* characters)
+    {
+        return static_cast<std::int32_t>(All(Text()).find(characters));
+    }
+    // What the script holds is what it held after the file is saved and opened again, and after it is written in
+    // the binary form and read again.
+    void ExpectKeptThroughEitherForm(const std::string& expected)
+    {
+        ASSERT_EQ(Nested(Text()), expected) << "as made";
+        Reload(Saved());
+        EXPECT_EQ(Nested(Text()), expected) << "reopened";
+        SaveAndReadAgain(Text());
+        EXPECT_EQ(Nested(Text()), expected) << "read again from its binary form";
+    }
+
     static std::string Paragraph(const char* type, const char* text)
     {
         return std::string(R"(<Paragraph Type=")") + type + R"("><Text>)" + text + "</Text></Paragraph>";
@@ -255,38 +309,74 @@ TEST_F(OBXMLEmbeddedObjectsTest, ObjectsWithoutParagraphsInsertNothing)
     EXPECT_EQ(All(Text()), "a");
 }
 
-TEST_F(OBXMLEmbeddedObjectsTest, ObjectsNestDeeperThanAnOmittedScenesNotesAndDualDialogueAreDropped)
+// A scene is omitted with an omitted scene inside it once the label of that one is no scene heading.
+TEST_F(OBXMLEmbeddedObjectsTest, AnOmittedSceneInsideAnOmittedSceneKeepsItsParagraphsAndNotesInEitherForm)
 {
-    // As deep as the parser lets elements nest.
+    LoadContent(Paragraph("Scene Heading", "INT. A") + Paragraph("Action", "Ann.") +
+                Paragraph("Scene Heading", "INT. B") + Paragraph("Action", "Bob.") +
+                Paragraph("Scene Heading", "INT. C") + Paragraph("Action", "End."));
+    OBScriptNote note(1, '!');
+    note.Text()->InsertString("why", OBRangeSpec(0));
+    Text().InsertEmbeddedRef(note, 21);
+    Text().OmitScene({Where("INT. B"), Where("INT. C")});
+    mScript->SetElementOfRange(*Text().Elements().FindByType(OBElement::kAction), OBRangeSpec(Where("OMITTED")),
+                               true);
+    Text().OmitScene({0, Where("INT. C")});
+
+    ExpectKeptThroughEitherForm("3:OMITTED[]\r{omitted:3:INT. A\r4:Ann.\r4:OMITTED[]\r"
+                                "{omitted:3:INT. B\r4:Bo[]b.\r{note:why}}}3:INT. C\r4:End.");
+    for (int level = 0; level < 2; ++level) {
+        std::int32_t offset = 0;
+        Text().FindEmbeddedRef(OBSearchDirection::Forward, offset, OBEmbeddedOmittedScene::kType);
+        Text().RestoreOmittedScene(offset);
+    }
+    EXPECT_EQ(Nested(Text()), "3:INT. A\r4:Ann.\r3:INT. B\r4:Bo[]b.\r{note:why}3:INT. C\r4:End.");
+}
+
+// A writer pastes into a note what the script holds, and a note inside it.
+TEST_F(OBXMLEmbeddedObjectsTest, ANotesOwnNotesOmittedScenesAndDualDialogueKeepTheirPlaceAndContentsInEitherForm)
+{
+    LoadContent(Paragraph("Scene Heading", "INT. HOUSE") + Paragraph("Character", "ANN") +
+                Paragraph("Dialogue", "Go.") + Paragraph("Character", "BOB") + Paragraph("Dialogue", "No.") +
+                Paragraph("Scene Heading", "INT. YARD") + Paragraph("Action", "Rain.") +
+                Paragraph("Scene Heading", "EXT. END"));
+    ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 11));
+    Text().OmitScene({Where("INT. YARD"), Where("EXT. END")});
+    OBScriptNote inner(2, '\0');
+    inner.Text()->InsertString("inner", OBRangeSpec(0));
+    OBScriptNote note(1, '!');
+    note.Text()->InsertString("Keep: ", OBRangeSpec(0));
+    note.Text()->ScrapPaste(*Text().CopyToScrap(OBRangeSpec(11, Where("EXT. END"))), OBRangeSpec(6));
+    note.Text()->InsertEmbeddedRef(inner, 4);
+    note.Text()->InsertEmbeddedRef(OBEmbeddedHeaderObject("Page #", OBEmbeddedHeaderObject::kPageNumberKind),
+                                   note.Text()->TextLength());
+    Text().InsertString("See ", OBRangeSpec(0));
+    Text().InsertEmbeddedRef(note, 3);
+
+    const std::string dual = "{dual:5:ANN\r7:Go./5:BOB\r7:No.}";
+    const std::string omitted = "{omitted:3:INT. YARD\r4:Rain.\r}";
+    ExpectKeptThroughEitherForm("3:See[] INT. HOUSE\r{note:Keep[]: []\r{note:inner}" + dual + "OMITTED[]\r" + omitted +
+                                "[]{field:Page #}}2:[]\r" + dual + "3:OMITTED[]\r" + omitted + "3:EXT. END");
+}
+
+// As deep as the parser lets elements nest.
+TEST_F(OBXMLEmbeddedObjectsTest, ObjectsNestAsDeepAsTheFileLetsThemAndAllAreRead)
+{
     std::string nested = Paragraph("Action", "deepest");
-    for (int level = 0; level < 126; ++level)
+    constexpr int kLevels = 126;
+    for (int level = 0; level < kLevels; ++level)
         nested = R"(<Paragraph Type="Scene Heading"><Text>L</Text><OmittedScene>)" + nested +
                  "</OmittedScene></Paragraph>";
     LoadContent(nested);
-    const OBEmbeddedOmittedScene outer(Object(OBEmbeddedOmittedScene::kType));
-    EXPECT_EQ(All(*outer.Text()), "L\r");
-
-    // A document read from a file warns of what it left out.
-    FakePlatform platform;
-    PlainDocument document;
-    document.Initialize(&platform);
-    OBXMLDocumentParts parts = Parts();
-    parts.document = &document;
-    ScriptedResponder responder;
-    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
-    OBXMLDocumentFactory::Instance()
-        .CreateFromBytes(R"(<Ombrel Version="1" DocumentType="Script" Template="No"><Content>)" + nested +
-                         "</Content></Ombrel>")
-        ->ReadInto(parts, "Deep.obx");
-    ASSERT_EQ(responder.Asked().size(), 1u);
-    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 540}));
-
-    mScript = std::make_unique<OBScript>();
-    LoadContent(R"(<Paragraph Type="Scene Heading"><Text>L</Text><OmittedScene><Paragraph Type="Action">)"
-                R"(<Text>n</Text><ScriptNote ID="1"><Paragraph><Text>kept</Text></Paragraph></ScriptNote>)"
-                R"(</Paragraph></OmittedScene></Paragraph>)");
-    const OBEmbeddedOmittedScene withNote(Object(OBEmbeddedOmittedScene::kType));
-    EXPECT_EQ(All(*withNote.Text()), "n[]\r");
+    std::shared_ptr<OBTxeText> text;
+    txeMemory item = Object(OBEmbeddedOmittedScene::kType);
+    for (int level = 0; level < kLevels; ++level) {
+        ASSERT_NE(item, 0u) << "level " << level;
+        text = OBEmbeddedOmittedScene(item).Text();
+        std::int32_t offset = 0;
+        item = text->FindEmbeddedRef(OBSearchDirection::Forward, offset, OBEmbeddedOmittedScene::kType).Item();
+    }
+    EXPECT_EQ(All(*text), "deepest\r");
 }
 
 TEST_F(OBXMLEmbeddedObjectsTest, ASceneHeadingWritesItsPropertiesBeforeItsTextAndAColourOnlyWhenItHasOne)
@@ -509,4 +599,43 @@ TEST_F(OBXMLEmbeddedObjectsTest, AnObjectMarkedRevisedStaysRevisedAndAnUnmarkedO
     EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(1, 3)), 1);
     EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(4, 6)), 0);
     EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(7, 9)), 1);
+}
+
+// A scene omitted at the end of the script gets its last mark back from the file; one restored before another scene
+// needs it, wherever it was omitted.
+TEST_F(OBXMLEmbeddedObjectsTest, AnOmittedLastSceneIsRestoredAsItWasAfterTheFileAndWhereverItStandsThen)
+{
+    struct Case {
+        const char* name;
+        bool reopen;
+        bool moved;
+        const char* restored;
+    };
+    const Case cases[] = {
+        {"in memory", false, false, "3:INT. A\r4:Ann.\r3:INT. B\r4:Bob."},
+        {"reopened", true, false, "3:INT. A\r4:Ann.\r3:INT. B\r4:Bob."},
+        {"moved to the front", false, true, "3:INT. B\r4:Bob.\r3:INT. A\r4:Ann."},
+        {"reopened, moved to the front", true, true, "3:INT. B\r4:Bob.\r3:INT. A\r4:Ann."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        mScript = std::make_unique<OBScript>();
+        mScript->CompleteElements();
+        LoadContent(Paragraph("Scene Heading", "INT. A") + Paragraph("Action", "Ann.") +
+                    Paragraph("Scene Heading", "INT. B") + Paragraph("Action", "Bob."));
+        Text().OmitScene({Where("INT. B"), Text().TextLength()});
+        if (test.reopen)
+            Reload(Saved());
+        if (test.moved) {
+            // As a drop in the outline moves it.
+            mScript->UpdateSceneListNow();
+            OBSceneCopyScrap scrap(*mScript, mScript->ScenesBegin() + 1, mScript->ScenesBegin() + 2);
+            mScript->DeleteScene(1);
+            mScript->InsertScenes(scrap, 0);
+        }
+        std::int32_t offset = 0;
+        Text().FindEmbeddedRef(OBSearchDirection::Forward, offset, OBEmbeddedOmittedScene::kType);
+        Text().RestoreOmittedScene(offset);
+        EXPECT_EQ(Nested(Text()), test.restored);
+    }
 }
