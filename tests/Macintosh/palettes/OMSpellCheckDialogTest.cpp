@@ -3,6 +3,7 @@
 
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/text-services/OBTextProcessorRegistry.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngine.h"
 #include "Core/Common/text-services/spelling/OBUserDictionary.h"
 #include "Macintosh/palettes/OMSpellingController.h"
@@ -150,6 +151,12 @@ TEST_F(OMSpellCheckDialogTest, AReplacedWordLosesItsSpellingMarkAtOnce)
 TEST_F(OMSpellCheckDialogTest, TheScriptPaneScrollsToAWordFoundBelowItsView)
 {
     ASSERT_NE(mScript, nullptr);
+    // The as-you-type marks keep their own clock and may land after the last pass looked: held off, the drawing
+    // compared is the scroll's alone.
+    struct StProcessorsHeld {
+        StProcessorsHeld() { OBTextProcessorRegistry::Instance().SetEnabled(false); }
+        ~StProcessorsHeld() { OBTextProcessorRegistry::Instance().SetEnabled(true); }
+    } held;
     ScriptParagraphList paragraphs(80, {OBElement::kAction, "A line of fine action."});
     paragraphs.front().second = "A dayly line.";
     paragraphs.push_back({OBElement::kAction, "The wind howls a wreched song."});
