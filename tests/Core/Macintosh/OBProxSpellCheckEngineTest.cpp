@@ -99,7 +99,10 @@ TEST_F(OBProxSpellCheckEngineTest, WordsAreJudgedByTheDictionaryAndByTheWordsBef
         {{"The", "the"}, {kNoProblem, kRepeatedWord}},
         {{"The", "the,", "the"}, {kNoProblem, kRepeatedWord, kNoProblem}},
         {{"Dogs", "bark.", "cats"}, {kNoProblem, kNoProblem, kCapitalization}},
-        {{"Dogs", "bark\r", "cats"}, {kNoProblem, kNoProblem, kCapitalization}},
+        // Only a sentence's closing mark starts the next one, a line's end after it or not.
+        {{"Dogs", "bark\r", "cats"}, {kNoProblem, kNoProblem, kNoProblem}},
+        {{"Dogs", "bark.\r", "cats"}, {kNoProblem, kNoProblem, kCapitalization}},
+        {{"Dogs", "bark.", "\r", "cats"}, {kNoProblem, kNoProblem, kNoProblem, kCapitalization}},
         {{"the"}, {kCapitalization}},
         {{"Said", "i"}, {kNoProblem, kMisspelledWord}},
         {{"Said", "I", "a", "x2z"}, {kNoProblem, kNoProblem, kNoProblem, kNoProblem}},
