@@ -113,6 +113,22 @@ TEST_F(OBProxSpellCheckEngineTest, WordsAreJudgedByTheDictionaryAndByTheWordsBef
         EXPECT_EQ(Check(words), problems) << words.front() << " " << words.size();
 }
 
+// The text's Mac OS Roman "caf\x8E" is the word list's "café" in whichever encoding the list declares.
+TEST_F(OBProxSpellCheckEngineTest, AccentedWordsOfAWordListAreKnownInEitherEncodingItDeclares)
+{
+    for (const auto& [encoding, cafe] : std::vector<std::pair<std::string, std::string>>{
+             {"UTF-8", "caf\xC3\xA9"}, {"ISO8859-1", "caf\xE9"}}) {
+        const fs::path data = fs::path(mTemporary.Path()) / encoding;
+        fs::create_directories(data / "English");
+        std::ofstream(data / "English" / "words.aff", std::ios::binary) << "SET " << encoding << "\n";
+        std::ofstream(data / "English" / "words.dic", std::ios::binary) << "2\nthe\n" << cafe << "\n";
+        Start(data);
+        EXPECT_EQ(Check({"The", "caf\x8E,", "CAF\x83,", "Caf\x8E", "cafe"}),
+                  (std::vector<OBSpellProblem>{kNoProblem, kNoProblem, kNoProblem, kNoProblem, kMisspelledWord}))
+            << encoding;
+    }
+}
+
 TEST_F(OBProxSpellCheckEngineTest, ChecksInTheDialogsContextLeaveTheTypingContextAlone)
 {
     mEngine->ResetContext(0);
