@@ -171,6 +171,14 @@ void OBSpellCheckDialog::SetTargetSelection(const OBGenericRange<int>& range)
     SetSelection(OBRangeSpec(range));
 }
 
+void OBSpellCheckDialog::SetSelection(const OBRangeSpec& spec)
+{
+    OBTxeFindReplace::SetSelection(spec);
+    OBTextDisplay* display = OBDisplayMgr::ActiveDisplay();
+    if (display != nullptr && display->GetTxeText() == TargetText())
+        display->RecordSelection(GetSelectionRange());
+}
+
 std::optional<OBGenericRange<int>> OBSpellCheckDialog::ActionRange(bool edits)
 {
     OBTxeText* text = TargetText();

@@ -65,6 +65,8 @@ public:
     const OBGenericRange<int>& GetCheckRange() const { return mCheckRange; }
 
 protected:
+    // Also the selection of the pane behind the panel, which it would otherwise put back when it takes the keys.
+    void SetSelection(const OBRangeSpec& spec) override;
     virtual void OnSelectionChanged() {}
     virtual void ShowProblem(int problem, const std::string& word) = 0;
     virtual void EnableStartButton(bool enable) = 0;

@@ -135,4 +135,31 @@ TEST_F(OBSceneReportTest, ExtremesAreChosenInScriptOrderAndTheLastPageIsTheLastS
     }
 }
 
+// A character is named in bold italic in the first scene they speak in, plainly after; a name keeps its style
+// through its count and its comma.
+TEST_F(OBSceneReportTest, ACharactersFirstSceneNamesThemInBoldItalicEachNameInOneStyleToItsComma)
+{
+    Fill({{OBElement::kSceneHeading, "INT. HALL - DAY"},
+          {OBElement::kCharacter, "MARTHA"},
+          {OBElement::kDialogue, "Hi."},
+          {OBElement::kSceneHeading, "EXT. BEACH - DAY"},
+          {OBElement::kCharacter, "TOMMY"},
+          {OBElement::kDialogue, "Hi."},
+          {OBElement::kCharacter, "MARTHA"},
+          {OBElement::kDialogue, "Hi."},
+          {OBElement::kCharacter, "TOMMY (O.S.)"},
+          {OBElement::kDialogue, "Hi."}});
+    const std::string text = Run(0);
+    const std::string line = "TOMMY (2), MARTHA (1)\r";
+    const std::size_t start = text.find(line);
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::size_t martha = start + line.find("MARTHA");
+    for (std::size_t offset = start; offset < start + line.size(); ++offset) {
+        const int at = static_cast<int>(offset);
+        const std::uint32_t first = offset < martha ? OBFontStyle::Bold | OBFontStyle::Italic : 0;
+        EXPECT_EQ(Result().GetFontDesc(OBRangeSpec(at, at + 1)).GetStyle(), OBFontStyle::AllCaps | first)
+            << "'" << text[offset] << "' at " << offset - start;
+    }
+}
+
 } // namespace

@@ -66,7 +66,7 @@ public:
     void ClearIgnoredWords() override { mIgnored.clear(); }
     bool IsSpellingAvailable() const override { return mAvailable; }
     bool IsThesaurusAvailable() const override { return false; }
-    void SetParsePosition(int, int) override { ++mSentenceStarts; }
+    void SetParsePosition(int value, int) override { mSentenceStarts.push_back(value != 0); }
     std::vector<std::string> GetSuggestions(const std::string&) override { return suggestions; }
     void ResetContext(int) override {}
     OBSpellProblem CheckWord(const std::string& word, int) override
@@ -89,7 +89,8 @@ public:
     std::vector<std::string> mChecked;
     std::vector<std::string> mIgnored;
     WordListDictionary mDictionary;
-    int mSentenceStarts = 0;
+    // Each time the engine was told whether the next word starts a sentence, what it was told.
+    std::vector<bool> mSentenceStarts;
     bool mAvailable = true;
     bool mAcceptIgnored = true;
 };

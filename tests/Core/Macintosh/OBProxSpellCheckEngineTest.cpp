@@ -99,7 +99,10 @@ TEST_F(OBProxSpellCheckEngineTest, WordsAreJudgedByTheDictionaryAndByTheWordsBef
         {{"The", "the"}, {kNoProblem, kRepeatedWord}},
         {{"The", "the,", "the"}, {kNoProblem, kRepeatedWord, kNoProblem}},
         {{"Dogs", "bark.", "cats"}, {kNoProblem, kNoProblem, kCapitalization}},
-        {{"Dogs", "bark\r", "cats"}, {kNoProblem, kNoProblem, kCapitalization}},
+        // Only a sentence's closing mark starts the next one, a line's end after it or not.
+        {{"Dogs", "bark\r", "cats"}, {kNoProblem, kNoProblem, kNoProblem}},
+        {{"Dogs", "bark.\r", "cats"}, {kNoProblem, kNoProblem, kCapitalization}},
+        {{"Dogs", "bark.", "\r", "cats"}, {kNoProblem, kNoProblem, kNoProblem, kCapitalization}},
         {{"the"}, {kCapitalization}},
         {{"Said", "i"}, {kNoProblem, kMisspelledWord}},
         {{"Said", "I", "a", "x2z"}, {kNoProblem, kNoProblem, kNoProblem, kNoProblem}},
@@ -108,6 +111,22 @@ TEST_F(OBProxSpellCheckEngineTest, WordsAreJudgedByTheDictionaryAndByTheWordsBef
     };
     for (const auto& [words, problems] : cases)
         EXPECT_EQ(Check(words), problems) << words.front() << " " << words.size();
+}
+
+// The text's Mac OS Roman "caf\x8E" is the word list's "café" in whichever encoding the list declares.
+TEST_F(OBProxSpellCheckEngineTest, AccentedWordsOfAWordListAreKnownInEitherEncodingItDeclares)
+{
+    for (const auto& [encoding, cafe] : std::vector<std::pair<std::string, std::string>>{
+             {"UTF-8", "caf\xC3\xA9"}, {"ISO8859-1", "caf\xE9"}}) {
+        const fs::path data = fs::path(mTemporary.Path()) / encoding;
+        fs::create_directories(data / "English");
+        std::ofstream(data / "English" / "words.aff", std::ios::binary) << "SET " << encoding << "\n";
+        std::ofstream(data / "English" / "words.dic", std::ios::binary) << "2\nthe\n" << cafe << "\n";
+        Start(data);
+        EXPECT_EQ(Check({"The", "caf\x8E,", "CAF\x83,", "Caf\x8E", "cafe"}),
+                  (std::vector<OBSpellProblem>{kNoProblem, kNoProblem, kNoProblem, kNoProblem, kMisspelledWord}))
+            << encoding;
+    }
 }
 
 TEST_F(OBProxSpellCheckEngineTest, ChecksInTheDialogsContextLeaveTheTypingContextAlone)

@@ -182,6 +182,30 @@ TEST_F(OMSpellCheckDialogTest, TheScriptPaneScrollsToAWordFoundBelowItsView)
     EXPECT_EQ(Text().RangeOf(gSelectionRangeSpec), word) << "drawing the pane keeps the word selected";
 }
 
+// The word the panel stops at is the pane's own selection too: the script window taking the keys back without a
+// click keeps it selected, not the caret from before the check.
+TEST_F(OMSpellCheckDialogTest, TheScriptPaneKeepsTheWordThePanelSelectedWhenItsWindowTakesTheKeysBack)
+{
+    ASSERT_NE(mScript, nullptr);
+    Paragraph("We recieve mail dayly.");
+    auto* document = dynamic_cast<OMSPDocument*>(OMDisplayMgr::GetFrontMacDocument());
+    ASSERT_NE(document, nullptr);
+    OMTxeTextPP& pane = *document->GetSPWindow()->GetActiveTextView();
+    pane.SetSelection(OBRangeSpec(0), 0);
+    mApp.ObeyCommand(kCmdSpelling, nullptr);
+    mApp.RunUntilIdle();
+    ASSERT_FALSE(pane.IsTarget());
+    Click(OMSpellingWindow::kStartSkipID);
+    mApp.RunUntilIdle();
+    ASSERT_EQ(Selection(), (Range{16, 21}));
+    EXPECT_EQ(pane.GetSelectionPair(), (OBGenericRange<int>{16, 21}));
+
+    document->GetSPWindow()->Select();
+    mApp.RunUntilIdle();
+    ASSERT_TRUE(pane.IsTarget());
+    EXPECT_EQ(Selection(), (Range{16, 21}));
+}
+
 TEST_F(OMSpellCheckDialogTest, LearnKeepsTheWordWithoutItsPeriodAndActionsOnACaretOnlyBeep)
 {
     ASSERT_NE(mScript, nullptr);

@@ -2,6 +2,7 @@
 
 #include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckContext.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckDocData.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngine.h"
 #include "Core/Common/text-services/spelling/OBUserDictionary.h"
@@ -71,8 +72,8 @@ OBSpellResult OBSpellCheck::FindNextProblem(const OBRangeSpec& spec, int context
     const OBSpellCheckEngine& engine = OBSpellCheckEngine::Instance();
     const OBGenericRange<int> range = GetRange(spec);
     int position = range.mStart;
-    if (position == 0)
-        engine.SetSentenceStart(true, context);
+    // From the text, not from the words checked last: a check may begin in any paragraph.
+    engine.SetSentenceStart(StartsSentence(position), context);
     while (position < range.mEnd) {
         const OBScannedWord word = NextWord(position);
         if (!word.mFound)
@@ -110,6 +111,14 @@ bool OBSpellCheck::IsIgnoredRange(const OBGenericRange<int>& range) const
         return false;
     const auto& ignored = mDocData->mIgnoredRanges;
     return std::find(ignored.begin(), ignored.end(), range) != ignored.end();
+}
+
+bool OBSpellCheck::StartsSentence(int position)
+{
+    int i = position - 1;
+    while (i >= 0 && IsSpace(CharAt(i)))
+        --i;
+    return i < 0 || OBSpellCheckContext::EndsSentence(std::string(1, static_cast<char>(CharAt(i))));
 }
 
 // A sentence may start small after an opening parenthesis or after an ellipsis.

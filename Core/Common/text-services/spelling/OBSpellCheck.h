@@ -60,6 +60,8 @@ private:
     static bool IsSpellerAvailable();
     void InvalidateDocument();
     bool IsIgnoredRange(const OBGenericRange<int>& range) const;
+    // At the text's start, or after a sentence's closing mark and the blanks and line ends that follow it.
+    bool StartsSentence(int position);
     bool IsCapitalizationExcused(const OBGenericRange<int>& range);
     bool IsRepeatedWordExcused(const OBGenericRange<int>& range);
 

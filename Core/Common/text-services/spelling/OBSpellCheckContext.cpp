@@ -17,7 +17,7 @@ bool IsWordCharacter(char c)
     return std::isalnum(byte) || (byte >= 0x80 && !punctuation);
 }
 
-bool EndsWithOneOf(const std::string& word, std::string_view marks)
+bool EndsWithOneOf(std::string_view word, std::string_view marks)
 {
     return !word.empty() && marks.find(word.back()) != std::string_view::npos;
 }
@@ -53,7 +53,13 @@ void OBSpellCheckContext::Remember(const std::string& word, const std::string& b
 {
     mPrevious = bare;
     mPreviousEnded = EndsWithOneOf(word, ".?!,;\r");
-    mSentenceStart = EndsWithOneOf(word, ".?!\r\n");
+    // A line's end starts no sentence, as the lines of a title page or a heading are none; a bare one keeps what
+    // the word before it said.
+    std::string_view line = word;
+    while (EndsWithOneOf(line, "\r\n"))
+        line.remove_suffix(1);
+    if (!line.empty())
+        mSentenceStart = OBSpellCheckContext::EndsSentence(line);
 }
 
 void OBSpellCheckContext::Reset()
@@ -61,6 +67,11 @@ void OBSpellCheckContext::Reset()
     mPrevious.clear();
     mPreviousEnded = false;
     mSentenceStart = true;
+}
+
+bool OBSpellCheckContext::EndsSentence(std::string_view text)
+{
+    return EndsWithOneOf(text, ".?!");
 }
 
 std::string OBSpellCheckContext::BareWord(const std::string& word)

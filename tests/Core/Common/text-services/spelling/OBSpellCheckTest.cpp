@@ -46,7 +46,7 @@ TEST_F(OBSpellCheckTest, ReportsTheFirstProblemWithoutTrailingPunctuation)
 {
     engine.problems = {{"teh.", kMisspelledWord}, {"wrod", kMisspelledWord}};
     EXPECT_EQ(FirstProblem("a fine teh. wrod"), (OBSpellResult{kMisspelledWord, {7, 10}}));
-    EXPECT_EQ(engine.mSentenceStarts, 1);
+    EXPECT_EQ(engine.mSentenceStarts, std::vector<bool>{true});
     // The engine hears the word as written; only the mark leaves the period out.
     EXPECT_EQ(engine.mChecked.back(), "teh.");
     EXPECT_EQ(checker->FindNextProblem(OBRangeSpec(10, 16), 1), (OBSpellResult{kMisspelledWord, {12, 16}}));
@@ -64,6 +64,32 @@ TEST_F(OBSpellCheckTest, NothingIsReportedWithoutASpellerOrForOverlongWords)
     checker->IgnoreAll("qq");
     EXPECT_TRUE(engine.mDictionary.mWords.empty());
     EXPECT_TRUE(docData.mIgnoredWords.empty());
+}
+
+// A check that begins inside the text learns from the text whether a sentence starts there, as a check from the
+// top would have: a line's end starts none.
+TEST_F(OBSpellCheckTest, ACheckBegunInsideTheTextStartsASentenceOnlyAfterASentencesEnd)
+{
+    struct Case {
+        std::string text;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"Stop. |the", true},
+        {"Stop?\r\r|the", true},
+        {"Stop!\n |the", true},
+        {"   |the", true},
+        {"(Name of Project)\r|by", false},
+        {"Writers,\r|in", false},
+        {"Dogs bark\r|cats", false},
+    };
+    for (const Case& c : cases) {
+        const std::size_t start = c.text.find('|');
+        FirstProblem(c.text.substr(0, start) + c.text.substr(start + 1));
+        engine.mSentenceStarts.clear();
+        checker->FindNextProblem(OBRangeSpec(static_cast<int>(start), text->TextLength()), 1);
+        EXPECT_EQ(engine.mSentenceStarts, std::vector<bool>{c.starts}) << c.text;
+    }
 }
 
 TEST_F(OBSpellCheckTest, ExcusesKeepSmallStartsAndParagraphRepeatsQuiet)
