@@ -16,6 +16,7 @@
 #include "Common/script-text/scenes/OBSceneCopyScrap.h"
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/xml/OBXMLUserData.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeScrapBase.h"
@@ -165,6 +166,8 @@ protected:
         static const char* const kWords[] = {"rain", "ANN", "door", "BOB", "night", "Go.", "(low)", "light"};
         const std::int32_t types[] = {OBElement::kSceneHeading, OBElement::kAction, OBElement::kCharacter,
                                       OBElement::kDialogue,     OBElement::kCharacter, OBElement::kDialogue};
+        // The script is made before the writer's edits begin, as a file opened would be: nothing draws it.
+        const OBTextUpdateGuard quiet(Text(), 0);
         std::string characters;
         std::vector<std::int32_t> elements;
         const int scenes = 2 + static_cast<int>(random() % 2);
