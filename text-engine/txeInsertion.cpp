@@ -676,8 +676,9 @@ void txeShiftRuns(txeMemory runs, std::int32_t offset, std::int32_t delta, txeJo
         const bool stays = first && (run.runStart == 0 || (index + 1 < count &&
                                                             run.runStart == entries[index + 1].runStart));
         first = false;
+        // A run that began inside deleted text begins where the deletion did, never in the text kept before it.
         if (!stays)
-            run.runStart = std::max(run.runStart + delta, 0);
+            run.runStart = std::max(run.runStart + delta, offset);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/streams/OBCorruptedFile.h"
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
@@ -95,6 +96,8 @@ void OBSPScrapText::RecordSpeaker(OBSPText& text, const OBGenericRange<int>& ran
 void OBSPScrapText::KeepElementIds(OBSPText& text, const OBGenericRange<int>& range)
 {
     OBTxeText& copy = *Text();
+    // The copy is shown nowhere: giving its paragraphs their sheets lays them out but draws nothing.
+    const OBTextUpdateGuard quiet(copy, 0);
     const std::int32_t sourceLength = text.TextLength();
     for (std::int32_t copied = 0, source = range.mStart; copied <= copy.TextLength() && source < sourceLength;) {
         const OBGenericRange<int> paragraph =

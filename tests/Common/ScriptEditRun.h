@@ -16,11 +16,14 @@
 #include "Common/script-text/scenes/OBSceneCopyScrap.h"
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/xml/OBXMLUserData.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeScrapBase.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -87,14 +90,18 @@ protected:
         return paragraphs;
     }
 
-    // The texts of the notes and blocks in the range, each in brackets.
+    // The texts of the notes and blocks in the range, each in brackets. The search steps from object to object: a
+    // look-up at every character cost more than the rest of the view.
     static std::string ObjectsIn(OBSPText& text, const OBGenericRange<int>& range)
     {
         std::string objects;
-        for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset) {
-            const OBEmbeddedRef ref = text.EmbeddedRefAt(offset);
-            if (ref.Type() != 0)
-                ++offset;
+        for (std::int32_t offset = range.mStart; offset < range.mEnd;) {
+            std::int32_t at = offset;
+            const OBEmbeddedRef ref = text.NearestEmbedRun(false, at);
+            if (at < 0 || at >= range.mEnd)
+                break;
+            // An object that began before the offset still holds the character there.
+            offset = std::max(at + 2, offset + 1);
             if (ref.Type() == OBScriptNote::kType)
                 objects += "{" + All(*OBScriptNote(ref.Item()).Text()) + "}";
             else if (ref.Type() == OBEmbeddedDualDialogue::kType) {
@@ -105,12 +112,27 @@ protected:
         return objects;
     }
 
+    // The revision sets that stamp the characters from start to end: a range stamped alike throughout gives its set
+    // at once, any other is looked at in halves, down to single characters (-1 for one without a set).
+    static void CollectRevisions(OBSPText& text, std::int32_t start, std::int32_t end, std::set<std::int32_t>& stamps)
+    {
+        if (start >= end)
+            return;
+        const std::optional<std::int32_t> stamp = text.RevisionStampOf(OBRangeSpec(start, end));
+        if (stamp || end - start == 1) {
+            stamps.insert(stamp.value_or(-1));
+            return;
+        }
+        const std::int32_t middle = start + (end - start) / 2;
+        CollectRevisions(text, start, middle, stamps);
+        CollectRevisions(text, middle, end, stamps);
+    }
+
     // The revision sets that stamp the characters of the range, objects included.
     static std::string Revisions(OBSPText& text, const OBGenericRange<int>& range)
     {
         std::set<std::int32_t> stamps;
-        for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset)
-            stamps.insert(text.RevisionStampOf(OBRangeSpec(offset, offset + 1)).value_or(-1));
+        CollectRevisions(text, range.mStart, range.mEnd, stamps);
         std::string sets;
         for (const std::int32_t stamp : stamps)
             sets += std::to_string(stamp) + ",";
@@ -144,6 +166,8 @@ protected:
         static const char* const kWords[] = {"rain", "ANN", "door", "BOB", "night", "Go.", "(low)", "light"};
         const std::int32_t types[] = {OBElement::kSceneHeading, OBElement::kAction, OBElement::kCharacter,
                                       OBElement::kDialogue,     OBElement::kCharacter, OBElement::kDialogue};
+        // The script is made before the writer's edits begin, as a file opened would be: nothing draws it.
+        const OBTextUpdateGuard quiet(Text(), 0);
         std::string characters;
         std::vector<std::int32_t> elements;
         const int scenes = 2 + static_cast<int>(random() % 2);
@@ -287,17 +311,32 @@ protected:
         if (!OBCompareDocument(inMemory, *mScript, *result.GetText()).Compare())
             return "compare cancelled";
         OBSPText& text = *result.GetText();
-        for (std::int32_t offset = 0; offset < text.TextLength(); ++offset) {
-            const OBFontDesc desc = text.GetFontDesc(OBRangeSpec(offset, offset + 1));
-            if (desc.GetTextColor() != OBColor::Black() || (desc.GetStyle() & OBFontStyle::Strikeout) != 0)
-                return "compared, changed at " + std::to_string(offset) + ": " + All(text);
-        }
+        if (const std::int32_t offset = FirstMarked(text, 0, text.TextLength()); offset >= 0)
+            return "compared, changed at " + std::to_string(offset) + ": " + All(text);
         // The comparison takes each dual dialogue apart into its columns' paragraphs.
         Text().BeginDualDialogueOutput();
         const ScriptView compared = View(Text(), Marks::Without);
         Text().EndDualDialogueOutput();
         const ScriptView shown = View(text, Marks::Without);
         return shown == compared ? std::string() : Mismatch("compared as", shown, compared);
+    }
+    // The first offset from start to end whose character is coloured or struck out, or -1. A range black and not
+    // struck out throughout passes at once; any other is looked at in halves, first half first.
+    static std::int32_t FirstMarked(OBSPText& text, std::int32_t start, std::int32_t end)
+    {
+        if (start >= end)
+            return -1;
+        const OBFontDesc desc = text.GetFontDesc(OBRangeSpec(start, end));
+        const bool marked =
+            desc.GetTextColor() != OBColor::Black() || (desc.GetStyle() & OBFontStyle::Strikeout) != 0;
+        if (end - start == 1)
+            return marked ? start : -1;
+        const bool alike = desc.IsTextColorValid() && (desc.GetValidStyles() & OBFontStyle::Strikeout) != 0;
+        if (alike && !marked)
+            return -1;
+        const std::int32_t middle = start + (end - start) / 2;
+        const std::int32_t first = FirstMarked(text, start, middle);
+        return first >= 0 ? first : FirstMarked(text, middle, end);
     }
     static std::string Mismatch(const std::string& what, const ScriptView& shown, const ScriptView& wanted)
     {

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,6 +174,39 @@ TEST_F(txeRangeFormatTest, ParagraphSetsReachWholeParagraphs)
     txeSetIndents(mHandle, nullptr, {3, 0, 0}, {-1, 0, 0}, kTxeDrawNone);
     EXPECT_EQ(ParOf(9).leftIndent, 3);
     EXPECT_EQ(ParOf(0).leftIndent, 0);
+}
+
+// What the deleted paragraphs' runs become must not reach back into the paragraphs kept before them, however the
+// last deleted paragraph's length compares with theirs.
+TEST_F(txeRangeFormatTest, DeletingWholeParagraphsToTheEndKeepsTheFormatsBeforeThem)
+{
+    struct Case {
+        const char* text;
+        std::int32_t from;
+    };
+    const Case cases[] = {
+        {"aaaa\rbb\rc", 5},        // the last shorter than the paragraph before
+        {"aa\rbbb\rccc", 3},       // as long as the paragraph before
+        {"aa\rbbb\rcccccc", 3},    // longer than all before
+        {"a\rbb\rcc\rddddd", 5},  // reaching exactly the first paragraph's start
+        {"a\rbb\rcc\rdddd", 5},   // reaching into the first paragraph
+    };
+    for (const Case& c : cases) {
+        Select(0, mDocument->textSize);
+        txeDeleteRange(mHandle, nullptr, kTxeDrawNone);
+        Insert(c.text);
+        std::int32_t indent = 0;
+        for (std::int32_t start = 0; start < mDocument->textSize;) {
+            const std::int32_t end = static_cast<std::int32_t>(std::string(c.text).find('\r', start)) + 1;
+            SetLeftIndent(start, start + 1, ++indent);
+            start = end == 0 ? mDocument->textSize : end;
+        }
+        std::vector<std::int32_t> kept = IndentMap();
+        kept.resize(static_cast<std::size_t>(c.from));
+        const txeOffsetPair tail{c.from, mDocument->textSize};
+        txeDeleteRange(mHandle, &tail, kTxeDrawNone);
+        EXPECT_EQ(IndentMap(), kept) << c.text;
+    }
 }
 
 TEST_F(txeRangeFormatTest, FontsChangeOnlyThroughTheFontSet)

@@ -37,8 +37,9 @@ template <class Function> bool ForEachChild(OBXML& xml, std::string_view name, F
     return any;
 }
 
-// Inserting a text gives each of its paragraphs the style sheet of the paragraph before it, though each keeps its
-// own layout: every paragraph takes back the sheet, and with it the element, it had in the source.
+// Inserting a text maps each of its sheets to the scratch script's first sheet of equal formats, or numbers it anew
+// there, so the ids by which elements are found do not survive it, though each paragraph keeps its own layout: every
+// paragraph takes back the sheet, and with it the element, it had in the source.
 void KeepParagraphSheets(OBTxeText& source, OBTxeText& copy)
 {
     for (std::int32_t start = 0; start < copy.TextLength();) {

@@ -52,17 +52,13 @@ void OBSPText::EndDualDialogueOutput()
         Data().Data().mRevisionMgr.SetRevisionMode(false);
         // In text order: once the earlier ones are back, each one's offset holds again.
         for (const ExpandedDualDialogue& object : mExpandedDualDialogues) {
-            // The block goes in before its paragraphs go: deleting whole paragraphs up to the end of the text would
-            // hand the last one's format to the paragraph before them.
-            SetSelectionRange(OBRangeSpec(object.mOffset), 0);
+            SetSelectionRange(OBRangeSpec(object.mOffset, object.mOffset + object.mLength), 0);
             object.mObject->Measure();
             InsertEmbeddedRef(*object.mObject, object.mOffset);
-            const std::int32_t after = object.mOffset + kEmbedLength;
-            DeleteText(OBRangeSpec(after, after + object.mLength));
             ApplyStyleSheetToParagraph(object.mStyle, OBTextPosition(object.mOffset));
             // Put back with revision mode off, the block would lose the mark of the revision that made it.
             if (object.mRevisionStamp)
-                SetRevisionStamp(*object.mRevisionStamp, OBRangeSpec(object.mOffset, after));
+                SetRevisionStamp(*object.mRevisionStamp, OBRangeSpec(object.mOffset, object.mOffset + kEmbedLength));
             SetSelectionRange(OBRangeSpec(object.mOffset), 0);
             SetSpaceBeforeLines(object.mSpaceBefore, OBTextPosition(object.mOffset));
         }
