@@ -3,71 +3,17 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/strings/OBMacRoman.h"
 
-#include <espeak-ng/espeak_ng.h>
+#include "platform/SpeechLibrary.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 
 namespace {
 
-constexpr char kCreator[] = "eSpk";
 constexpr char kDefaultVoice[] = "en";
-// espeak-ng lists its language voices all male and ageless; its variants, applied to this voice, give the others.
-constexpr char kVariantBase[] = "en-us";
-constexpr std::string_view kVariantFolder = "!v/";
 std::atomic<SpeechSynthesizer*> gSynthesizer{nullptr};
-
-std::uint32_t VoiceCode(const std::string& synthesizerVoice)
-{
-    std::uint32_t hash = 2166136261u; // FNV-1a: stable across runs and installations
-    for (unsigned char c : synthesizerVoice) {
-        hash ^= c;
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
-std::string VoiceSpec(const std::string& synthesizerVoice)
-{
-    const std::uint32_t code = VoiceCode(synthesizerVoice);
-    std::string spec(kCreator, 4);
-    for (int shift = 24; shift >= 0; shift -= 8)
-        spec += static_cast<char>((code >> shift) & 0xFF);
-    return spec;
-}
-
-SpeechVoice VoiceOf(const espeak_VOICE& voice, const std::string& synthesizerVoice)
-{
-    return {VoiceSpec(synthesizerVoice), OBMacRoman::FromUTF8(voice.name).text, synthesizerVoice, voice.gender,
-            voice.age};
-}
-
-void AddVariants(std::vector<SpeechVoice>& voices)
-{
-    espeak_VOICE variants{};
-    variants.languages = "variant";
-    for (const espeak_VOICE** list = espeak_ListVoices(&variants); list && *list; ++list) {
-        const espeak_VOICE& voice = **list;
-        const std::string identifier = voice.identifier ? voice.identifier : "";
-        if (voice.name && identifier.starts_with(kVariantFolder))
-            voices.push_back(VoiceOf(voice, std::string(kVariantBase) + "+" + identifier.substr(kVariantFolder.size())));
-    }
-}
-
-std::vector<SpeechVoice> InstalledVoices()
-{
-    std::vector<SpeechVoice> voices;
-    for (const espeak_VOICE** list = espeak_ListVoices(nullptr); list && *list; ++list) {
-        const espeak_VOICE& voice = **list;
-        if (voice.name && voice.identifier)
-            voices.push_back(VoiceOf(voice, voice.identifier));
-    }
-    AddVariants(voices);
-    return voices;
-}
 
 bool HasSoundDevice()
 {
@@ -85,18 +31,20 @@ bool HasSoundDevice()
     return false;
 }
 
-// espeak-ng cannot start again once terminated, so it starts once and stays for the process.
-void StartEngine(SpeechOutput output)
+// espeak-ng cannot start again once terminated, so it starts once and stays for the process, on the data whose
+// voices were listed.
+void StartEngine(SpeechOutput output, const std::filesystem::path& data)
 {
-    static const espeak_ng_STATUS started = [] {
-        espeak_ng_InitializePath(nullptr);
+    const SpeechLibrary& espeak = SpeechLibrary::Get();
+    static const espeak_ng_STATUS started = [&] {
+        espeak.InitializePath(data.parent_path().c_str());
         espeak_ng_ERROR_CONTEXT context = nullptr;
-        const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-        espeak_ng_ClearErrorContext(&context);
+        const espeak_ng_STATUS status = espeak.Initialize(&context);
+        espeak.ClearErrorContext(&context);
         return status;
     }();
     const auto mode = output == SpeechOutput::Memory ? ENOUTPUT_MODE_SYNCHRONOUS : ENOUTPUT_MODE_SPEAK_AUDIO;
-    if (started != ENS_OK || espeak_ng_InitializeOutput(mode, 0, nullptr) != ENS_OK)
+    if (started != ENS_OK || espeak.InitializeOutput(mode, 0, nullptr) != ENS_OK)
         throw OBTextToSpeechException();
 }
 
@@ -133,13 +81,12 @@ SpeechSynthesizer::SpeechSynthesizer(SpeechOutput output) : mOutput(output)
     if (!gSynthesizer.compare_exchange_strong(none, this))
         throw OBTextToSpeechException();
     try {
-        StartEngine(output);
+        StartEngine(output, mVoices.Data());
     } catch (...) {
         gSynthesizer = nullptr;
         throw;
     }
-    espeak_SetSynthCallback(&Callbacks::Synthesis);
-    mVoices = InstalledVoices();
+    SpeechLibrary::Get().SetSynthCallback(&Callbacks::Synthesis);
     SetVoice({});
 }
 
@@ -161,29 +108,7 @@ std::unique_ptr<SpeechSynthesizer> SpeechSynthesizer::Open()
     return std::make_unique<SpeechSynthesizer>(SpeechOutput::Memory);
 }
 
-bool SpeechSynthesizer::IsInstalled()
-{
-    if (gSynthesizer == nullptr)
-        espeak_ng_InitializePath(nullptr);
-    const char* data = nullptr;
-    espeak_Info(&data);
-    std::error_code error;
-    return data != nullptr && std::filesystem::exists(std::filesystem::path(data) / "phontab", error);
-}
-
-std::vector<SpeechVoice> SpeechSynthesizer::InstalledVoiceList()
-{
-    if (gSynthesizer == nullptr)
-        espeak_ng_InitializePath(nullptr);
-    return InstalledVoices();
-}
-
-const SpeechVoice* SpeechSynthesizer::FindVoiceIn(const std::vector<SpeechVoice>& voices, const std::string& spec)
-{
-    const auto found =
-        std::find_if(voices.begin(), voices.end(), [&](const SpeechVoice& voice) { return voice.spec == spec; });
-    return found == voices.end() ? nullptr : &*found;
-}
+bool SpeechSynthesizer::IsInstalled() { return SpeechVoiceFolder().HasPhonemes(); }
 
 std::string SpeechSynthesizer::VoiceName(const std::string& spec) const
 {
@@ -195,8 +120,8 @@ void SpeechSynthesizer::SetVoice(const std::string& spec)
 {
     EndMemorySynthesis();
     const SpeechVoice* voice = FindVoice(spec);
-    if (!voice || espeak_ng_SetVoiceByName(voice->synthesizerVoice.c_str()) != ENS_OK) {
-        espeak_ng_SetVoiceByName(kDefaultVoice);
+    if (!voice || SpeechLibrary::Get().SetVoiceByName(voice->synthesizerVoice.c_str()) != ENS_OK) {
+        SpeechLibrary::Get().SetVoiceByName(kDefaultVoice);
         voice = nullptr;
     }
     mVoiceName = voice ? voice->name : std::string();
@@ -208,14 +133,15 @@ void SpeechSynthesizer::SetRate(int wordsPerMinute)
 {
     EndMemorySynthesis();
     mRate = wordsPerMinute;
-    espeak_ng_SetParameter(espeakRATE, std::clamp(wordsPerMinute, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
+    const int rate = std::clamp(wordsPerMinute, espeakRATE_MINIMUM, espeakRATE_MAXIMUM);
+    SpeechLibrary::Get().SetParameter(espeakRATE, rate, 0);
 }
 
 void SpeechSynthesizer::SetPitch(int pitch)
 {
     EndMemorySynthesis();
     mPitch = std::clamp(pitch, 0, 100);
-    espeak_ng_SetParameter(espeakPITCH, mPitch, 0);
+    SpeechLibrary::Get().SetParameter(espeakPITCH, mPitch, 0);
 }
 
 void SpeechSynthesizer::Speak(const std::string& text)
@@ -239,7 +165,7 @@ void SpeechSynthesizer::StartSynthesis(unsigned int fromCharacter)
         return;
     }
     auto* tag = reinterpret_cast<void*>(static_cast<std::uintptr_t>(utterance));
-    const espeak_ng_STATUS status = espeak_ng_Synthesize(mText.c_str(), mText.size() + 1, fromCharacter,
+    const espeak_ng_STATUS status = SpeechLibrary::Get().Synthesize(mText.c_str(), mText.size() + 1, fromCharacter,
                                                          POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, tag);
     if (status != ENS_OK) {
         mUtterance = 0;
@@ -252,7 +178,8 @@ void SpeechSynthesizer::StartSynthesis(unsigned int fromCharacter)
 void SpeechSynthesizer::SynthesizeIntoMemory(unsigned int utterance)
 {
     auto* tag = reinterpret_cast<void*>(static_cast<std::uintptr_t>(utterance));
-    espeak_ng_Synthesize(mText.c_str(), mText.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, tag);
+    SpeechLibrary::Get().Synthesize(mText.c_str(), mText.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                                    tag);
     if (mUtterance == utterance)
         mFinished = true;
     mSynthesizing = false;
@@ -279,7 +206,7 @@ void SpeechSynthesizer::Stop()
     mUtterance = 0;
     EndMemorySynthesis();
     if (mOutput == SpeechOutput::Audio)
-        espeak_ng_Cancel();
+        SpeechLibrary::Get().Cancel();
     mFinished = false;
     mPaused = false;
 }
@@ -292,7 +219,7 @@ void SpeechSynthesizer::Pause()
     if (mOutput == SpeechOutput::Audio && !mFinished) {
         // espeak-ng cannot hold an utterance: drop it and let Continue speak the rest.
         mUtterance = 0;
-        espeak_ng_Cancel();
+        SpeechLibrary::Get().Cancel();
     }
 }
 

@@ -3,6 +3,8 @@
 // off the caller's thread either way: aloud on espeak-ng's own, into memory on one of this object's.
 #pragma once
 
+#include "platform/SpeechVoiceFolder.h"
+
 #include <atomic>
 #include <cstddef>
 #include <memory>
@@ -10,14 +12,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-struct SpeechVoice {
-    std::string spec; // 8 bytes: the creator code, then the voice code (big-endian)
-    std::string name;
-    std::string synthesizerVoice;
-    int gender = 0; // 0 not given, 1 male, 2 female
-    int age = 0;    // 0 not given
-};
 
 enum class SpeechOutput { Audio, Memory };
 
@@ -46,17 +40,15 @@ public:
 
     // Speaks aloud when the machine has a sound device, else into memory.
     static std::unique_ptr<SpeechSynthesizer> Open();
-    // Whether the synthesiser's data is installed, and its voices, told without starting it.
+    // Whether the synthesiser's data is installed, told without starting it.
     static bool IsInstalled();
-    static std::vector<SpeechVoice> InstalledVoiceList();
 
     SpeechOutput Output() const { return mOutput; }
-    const std::vector<SpeechVoice>& Voices() const { return mVoices; }
+    const std::vector<SpeechVoice>& Voices() const { return mVoices.Voices(); }
     // Empty when no installed voice answers to it.
     std::string VoiceName(const std::string& spec) const;
     // Null when no installed voice answers to it.
-    const SpeechVoice* FindVoice(const std::string& spec) const { return FindVoiceIn(mVoices, spec); }
-    static const SpeechVoice* FindVoiceIn(const std::vector<SpeechVoice>& voices, const std::string& spec);
+    const SpeechVoice* FindVoice(const std::string& spec) const { return mVoices.Find(spec); }
 
     // An unknown spec selects the default voice; either way rate and pitch return to the voice's own. Into memory,
     // these three first stop what is being said.
@@ -91,7 +83,7 @@ private:
     void SynthesizeIntoMemory(unsigned int utterance);
 
     SpeechOutput mOutput;
-    std::vector<SpeechVoice> mVoices;
+    mutable SpeechVoiceFolder mVoices;
     std::string mVoiceName;
     int mRate = kDefaultRate;
     int mPitch = kDefaultPitch;

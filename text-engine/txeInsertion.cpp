@@ -667,19 +667,17 @@ void txeShiftRuns(txeMemory runs, std::int32_t offset, std::int32_t delta, txeJo
     const std::int32_t pivot = join == txeJoinRun::Yes ? offset - 1 : offset;
     const std::int32_t count = txeGetRecordCount(runs);
     txeMemoryUse<txeRun> entries(runs);
-    bool first = true;
+    txeRun* const end = entries.get() + count;
     // Starts ascend, so the runs at or before the pivot are passed over by a search.
-    const auto after = std::upper_bound(entries.get(), entries.get() + count, pivot,
-                                        [](std::int32_t at, const txeRun& run) { return at < run.runStart; });
-    for (auto index = static_cast<std::int32_t>(after - entries.get()); index < count; ++index) {
-        txeRun& run = entries[index];
-        const bool stays = first && (run.runStart == 0 || (index + 1 < count &&
-                                                            run.runStart == entries[index + 1].runStart));
-        first = false;
-        // A run that began inside deleted text begins where the deletion did, never in the text kept before it.
-        if (!stays)
-            run.runStart = std::max(run.runStart + delta, offset);
-    }
+    txeRun* run = std::upper_bound(entries.get(), end, pivot,
+                                   [](std::int32_t at, const txeRun& entry) { return at < entry.runStart; });
+    // The first run after the pivot stays when it starts the text or shares its start with the next; the rest
+    // move in a loop of nothing else, as every key moves them all. A run that began inside deleted text begins
+    // where the deletion did, never in the text kept before it.
+    if (run != end && (run->runStart == 0 || (run + 1 != end && run->runStart == run[1].runStart)))
+        ++run;
+    for (; run != end; ++run)
+        run->runStart = std::max(run->runStart + delta, offset);
 }
 
 void txeDropInnerParRuns(txeDocument* document, std::int32_t start, std::int32_t end)

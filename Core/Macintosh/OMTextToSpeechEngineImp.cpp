@@ -48,21 +48,14 @@ SpeechSynthesizer* OMTextToSpeechEngineImp::Synthesizer() const
     return mSynthesizer.get();
 }
 
-const std::vector<SpeechVoice>& OMTextToSpeechEngineImp::Installed() const
+const std::vector<std::string>& OMTextToSpeechEngineImp::Voices() const
 {
-    if (!mInstalled) {
-        mInstalled = mSynthesizer ? mSynthesizer->Voices() : SpeechSynthesizer::InstalledVoiceList();
-        for (const SpeechVoice& voice : *mInstalled)
+    if (mVoices.empty()) {
+        for (const SpeechVoice& voice : mInstalled.Voices())
             mVoices.push_back(voice.spec);
         std::stable_sort(mVoices.begin(), mVoices.end(),
                          [this](const std::string& a, const std::string& b) { return VoiceName(a) < VoiceName(b); });
     }
-    return *mInstalled;
-}
-
-const std::vector<std::string>& OMTextToSpeechEngineImp::Voices() const
-{
-    Installed();
     return mVoices;
 }
 
@@ -127,7 +120,7 @@ bool OMTextToSpeechEngineImp::IsAudible() const
 
 const SpeechVoice* OMTextToSpeechEngineImp::FindVoice(const std::string& voiceId) const
 {
-    return voiceId.size() == kVoiceIdLength ? SpeechSynthesizer::FindVoiceIn(Installed(), voiceId) : nullptr;
+    return voiceId.size() == kVoiceIdLength ? mInstalled.Find(voiceId) : nullptr;
 }
 
 std::string OMTextToSpeechEngineImp::VoiceName(const std::string& voiceId) const
@@ -150,8 +143,6 @@ int OMTextToSpeechEngineImp::VoiceAge(const std::string& voiceId) const
 
 std::string OMTextToSpeechEngineImp::VoiceIdForName(const std::string& name) const
 {
-    const std::vector<std::string>& voices = Voices();
-    const auto found =
-        std::find_if(voices.begin(), voices.end(), [&](const std::string& id) { return VoiceName(id) == name; });
-    return found == voices.end() ? std::string() : *found;
+    const SpeechVoice* voice = mInstalled.FindNamed(name);
+    return voice ? voice->spec : std::string();
 }

@@ -3,18 +3,18 @@
 
 #include "Core/Common/text-services/speech/OBTextToSpeechEngineImp.h"
 #include "platform/LPeriodical.h"
+#include "platform/SpeechVoiceFolder.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 class SpeechSynthesizer;
-struct SpeechVoice;
 
 // Idles on the main event loop to tell the callback that an utterance has ended. The synthesiser starts when first
-// asked to speak, as most sessions never are; its voices are read from the installation without it.
+// asked to speak, as most sessions never are; its voices are read from the installation without it, each voice's
+// file only when the voice is first asked about.
 class OMTextToSpeechEngineImp : public OBTextToSpeechEngineImp, public LPeriodical {
 public:
     using Opener = std::function<std::unique_ptr<SpeechSynthesizer>()>;
@@ -49,14 +49,13 @@ public:
 private:
     // Null when it cannot start.
     SpeechSynthesizer* Synthesizer() const;
-    const std::vector<SpeechVoice>& Installed() const;
     void SetVoice(const OBVoiceSpec& spec);
     const SpeechVoice* FindVoice(const std::string& voiceId) const;
 
     mutable Opener mOpen;
     mutable std::unique_ptr<SpeechSynthesizer> mSynthesizer;
-    mutable std::optional<std::vector<SpeechVoice>> mInstalled;
-    // The installed voices' identifiers, sorted by name.
+    mutable SpeechVoiceFolder mInstalled;
+    // The installed voices' identifiers, sorted by name; empty until first asked for.
     mutable std::vector<std::string> mVoices;
     OBSpeechCallbackObject* mCallback = nullptr;
 };

@@ -223,6 +223,31 @@ TEST_F(txeEditingTest, ShiftRunsMovesRunsAfterThePivotOnly)
     }
 }
 
+TEST_F(txeEditingTest, ShiftRunsKeepsTheFirstOfTwoRunsAtOneStartAndStopsAtTheTextStart)
+{
+    struct Case {
+        std::int32_t delta;
+        std::vector<std::int32_t> expected;
+    };
+    for (const Case& c : {Case{4, {0, 5, 9, 16}}, Case{-7, {0, 5, 0, 5}}}) {
+        const txeMemory runs = txeAllocMemory(&mMemory, sizeof(txeRun), 4, 0, txeClearRecords::Yes);
+        {
+            txeMemoryUse<txeRun> entries(runs);
+            entries[0] = {0, 0, 0};
+            entries[1] = {5, 1, 0};
+            entries[2] = {5, 2, 0};
+            entries[3] = {12, 1, 0};
+        }
+        txeShiftRuns(runs, 4, c.delta, txeJoinRun::No);
+        {
+            txeMemoryUse<txeRun> entries(runs);
+            for (std::size_t i = 0; i < c.expected.size(); ++i)
+                EXPECT_EQ(entries[static_cast<std::int32_t>(i)].runStart, c.expected[i]) << c.delta << " run " << i;
+        }
+        txeDisposeMemory(runs);
+    }
+}
+
 TEST_F(txeEditingTest, TypingRedrawsOnlyTheChangedLine)
 {
     Insert("one two\rthree\rfour");

@@ -68,12 +68,12 @@ std::string OBActor::FindVoice(const std::string& name, int gender, int age)
     if (!OBTextToSpeechEngine::IsAvailable())
         return {};
     const OBTextToSpeechEngine& engine = OBTextToSpeechEngine::Instance();
+    // Asked by name first, as the engine then need not learn every voice.
+    if (std::string named = engine.VoiceIdForName(name); !named.empty())
+        return named;
     const std::vector<std::string> voices = engine.Voices(0, 0);
     if (voices.empty())
         return {};
-    for (const std::string& voice : voices)
-        if (engine.VoiceName(voice) == name)
-            return voice;
     std::string candidate = voices.front();
     for (const std::string& voice : voices) {
         if (engine.VoiceGender(voice) != gender)

@@ -101,6 +101,29 @@ TEST(OBActor, DefaultCastOverTheSynthesizerGetsDistinctInstalledVoices)
         EXPECT_EQ(engine.VoiceGender(actors[female].GetVoiceSpec().mMacVoice), 2) << actors[female].GetName();
 }
 
+// The cast a new script stores is the one that every installed voice, each known in full, gives.
+TEST(OBActor, DefaultCastIsTheOneEveryInstalledVoiceGives)
+{
+    std::vector<OBActor> learntByName;
+    std::vector<FakeVoice> installed;
+    {
+        OBTextToSpeechEngine engine([] { return std::make_unique<OMTextToSpeechEngineImp>(); });
+        OBActor::MakeDefaultActors(learntByName);
+        for (const std::string& voice : engine.Voices(0, 0))
+            installed.push_back({voice, engine.VoiceName(voice), engine.VoiceGender(voice), engine.VoiceAge(voice)});
+    }
+    ASSERT_GT(installed.size(), 100u);
+    std::vector<OBActor> learntInFull;
+    {
+        FakeSpeechEngine engine(installed);
+        OBActor::MakeDefaultActors(learntInFull);
+    }
+    ASSERT_EQ(learntByName.size(), learntInFull.size());
+    for (std::size_t i = 0; i < learntInFull.size(); ++i)
+        EXPECT_EQ(learntByName[i].GetVoiceSpec().mMacVoice, learntInFull[i].GetVoiceSpec().mMacVoice)
+            << learntInFull[i].GetName();
+}
+
 TEST(OBVoicePrefs, SkippedElementsAndNarratorSurviveAWriteAndRead)
 {
     OBVoicePrefs prefs;
