@@ -223,13 +223,13 @@ TEST_F(txeEditingTest, ShiftRunsMovesRunsAfterThePivotOnly)
     }
 }
 
-TEST_F(txeEditingTest, ShiftRunsKeepsTheFirstOfTwoRunsAtOneStartAndStopsAtTheTextStart)
+TEST_F(txeEditingTest, ShiftRunsKeepsTheFirstOfTwoRunsAtOneStartAndMovesNoneBeforeTheDeletion)
 {
     struct Case {
         std::int32_t delta;
         std::vector<std::int32_t> expected;
     };
-    for (const Case& c : {Case{4, {0, 5, 9, 16}}, Case{-7, {0, 5, 0, 5}}}) {
+    for (const Case& c : {Case{4, {0, 5, 9, 16}}, Case{-7, {0, 5, 4, 5}}}) {
         const txeMemory runs = txeAllocMemory(&mMemory, sizeof(txeRun), 4, 0, txeClearRecords::Yes);
         {
             txeMemoryUse<txeRun> entries(runs);
