@@ -93,7 +93,7 @@ void OBFindReplaceDialog::ReplaceAll()
     const int count = engine != nullptr ? engine->ReplaceAll(GetFindText(), GetReplaceText(),
                                                              OBMatchCase{MatchCase()}, OBWholeWord{WholeWords()})
                                         : 0;
-    SetResultsLabel(count > 0 ? ReplacedText(count) : std::string(kNotFound));
+    ShowResult(count > 0 ? ReplacedText(count) : std::string(kNotFound));
     UpdateFindHistory();
     UpdateReplaceHistory();
 }
@@ -138,5 +138,11 @@ bool OBFindReplaceDialog::FindNext(OBDocFindReplace& engine)
 
 void OBFindReplaceDialog::ShowFound(bool found)
 {
-    SetResultsLabel(found ? std::string() : std::string(kNotFound));
+    ShowResult(found ? std::string() : std::string(kNotFound));
+}
+
+void OBFindReplaceDialog::ShowResult(const std::string& label)
+{
+    SetResultsLabel(label);
+    OBDisplayMgr::TakeUpSelectionOf(GetActiveSPText());
 }

@@ -56,4 +56,6 @@ private:
     OBDocFindReplace* RestartEngineToChange();
     bool FindNext(OBDocFindReplace& engine);
     void ShowFound(bool found);
+    // Also leaves what the search selected or replaced to the script pane behind the panel.
+    void ShowResult(const std::string& label);
 };

@@ -88,8 +88,7 @@ std::vector<std::string> OBNameDatabase::FindNames(const std::string& text)
     if (!spec.Exists())
         throw OBPathNotFoundException("The name database " + spec.GetPath() + " is missing");
     OBFileStream file(OBFile(spec), OBFileStreamMode::kRead);
-    if (file.GetOpenError() != 0)
-        throw OBFileException(file.GetOpenError());
+    file.RequireOpen();
     OBIStream stream(file);
     return FindNamesIn(stream, text);
 }

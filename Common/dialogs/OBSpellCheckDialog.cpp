@@ -174,9 +174,7 @@ void OBSpellCheckDialog::SetTargetSelection(const OBGenericRange<int>& range)
 void OBSpellCheckDialog::SetSelection(const OBRangeSpec& spec)
 {
     OBTxeFindReplace::SetSelection(spec);
-    OBTextDisplay* display = OBDisplayMgr::ActiveDisplay();
-    if (display != nullptr && display->GetTxeText() == TargetText())
-        display->RecordSelection(GetSelectionRange());
+    OBDisplayMgr::TakeUpSelectionOf(TargetText());
 }
 
 std::optional<OBGenericRange<int>> OBSpellCheckDialog::ActionRange(bool edits)

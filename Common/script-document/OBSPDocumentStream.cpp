@@ -106,8 +106,7 @@ void OBSPDocument::RequireStableSave(OBIDataStream& saved)
 void OBSPDocument::CheckWrittenFile(const OBFile& file)
 {
     OBFileStream fileStream(file, OBFileStreamMode::kRead);
-    if (fileStream.GetOpenError() != 0)
-        throw OBFileException(fileStream.GetOpenError());
+    fileStream.RequireOpen();
     OBIDataStream stream(fileStream);
     RequireStableSave(stream);
 }

@@ -9,6 +9,7 @@ class OBDocument;
 class OBNotification;
 class OBSplitView;
 class OBTextDisplay;
+class OBTxeText;
 
 class OBDisplayMgr : public OBAbstractSingleton<OBDisplayMgr> {
 public:
@@ -22,4 +23,8 @@ public:
 
     // Null while no manager is installed.
     static OBTextDisplay* ActiveDisplay() { return Instance() != nullptr ? Instance()->GetActiveDisplay() : nullptr; }
+    // For a palette or dialog that selected or edited in the text while it held the keys: the active display, when
+    // it shows that text, takes up the text's selection as its own, so that its window, taking the keys back
+    // without a click, puts no older selection back. Nothing for a null text.
+    static void TakeUpSelectionOf(const OBTxeText* text);
 };

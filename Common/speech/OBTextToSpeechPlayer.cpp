@@ -282,7 +282,7 @@ void OBTextToSpeechPlayer::SkipForward()
     mCurrentOffset =
         script->RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(mCurrentOffset))).mEnd;
     mCurrentEnd = mCurrentOffset;
-    script->SetSelection(OBRangeSpec(mCurrentOffset));
+    SelectQuietly(mCurrentOffset, mCurrentOffset);
     Speak(OBRangeSpec(mCurrentOffset), mListener);
 }
 

@@ -194,6 +194,7 @@ void OMThesaurusDialog::Replace()
             text->InsertText(replacement, OBRangeSpec(word), true, true);
         }
         text->SetSelection(OBRangeSpec(word.mStart, word.mStart + static_cast<int>(replacement.size())), 1);
+        OBDisplayMgr::TakeUpSelectionOf(text);
     }
     AttemptClose();
 }

@@ -3,7 +3,6 @@
 #include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/questions/OBDialogType.h"
-#include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/printing/OBPrintAreaInfo.h"
@@ -28,12 +27,6 @@ namespace {
 
 constexpr std::uint32_t kContentChanged = 1;
 constexpr std::int32_t kLockedDocumentMessage = 252;
-
-void RequireOpen(const OBFileStream& stream)
-{
-    if (stream.GetOpenError() != 0)
-        throw OBFileException(stream.GetOpenError());
-}
 
 } // namespace
 
@@ -134,7 +127,7 @@ void OBTxeDocument::UpdateSpellManager()
 void OBTxeDocument::ReadFromFile(const OBFile& file)
 {
     OBFileStream fileStream(file, OBFileStreamMode::kRead);
-    RequireOpen(fileStream);
+    fileStream.RequireOpen();
     OBIDataStream stream(fileStream);
     Read(stream);
     // Told once, as the document opens: reading alone tells no one.
@@ -153,7 +146,7 @@ void OBTxeDocument::WriteToFile(const OBFile& file)
 {
     {
         OBFileStream fileStream(file, OBFileStreamMode::kWrite);
-        RequireOpen(fileStream);
+        fileStream.RequireOpen();
         OBODataStream stream(fileStream);
         Write(stream);
         fileStream.Flush();

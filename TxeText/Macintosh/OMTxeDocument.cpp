@@ -63,8 +63,7 @@ void OMTxeDocument::FindCommandStatus(CommandT command, bool& enabled, bool& use
 bool OMTxeDocument::IsBinaryDocument(const OBFile& file)
 {
     OBFileStream fileStream(file, OBFileStreamMode::kRead);
-    if (fileStream.GetOpenError() != 0)
-        throw OBFileException(fileStream.GetOpenError());
+    fileStream.RequireOpen();
     OBIDataStream stream(fileStream);
     return stream.IsDataStream();
 }

@@ -43,6 +43,12 @@ OBFileStream::~OBFileStream()
     mFile->Close();
 }
 
+void OBFileStream::RequireOpen() const
+{
+    if (mOpenError != 0)
+        throw OBFileException(mOpenError);
+}
+
 void OBFileStream::Advance(std::int32_t count)
 {
     mPosition += count;

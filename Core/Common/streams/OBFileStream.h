@@ -50,6 +50,8 @@ public:
     // A smaller size reaches the file at once, a larger one when its bytes are written.
     void SetSize(std::int32_t size);
     [[nodiscard]] std::int32_t GetOpenError() const { return mOpenError; }
+    // Throws the file exception of the open error when the file did not open.
+    void RequireOpen() const;
     // Writes the held block to the file.
     void Flush();
     OBFileStreamImp& GetFileImp() { return *mFile; }

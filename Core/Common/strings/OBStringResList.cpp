@@ -1,6 +1,5 @@
 #include "Core/Common/strings/OBStringResList.h"
 
-#include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/streams/OBFileStream.h"
@@ -19,8 +18,7 @@ OBStringResList::OBStringResList(OBITextStream& stream)
 std::unique_ptr<OBStringResList> OBStringResList::ReadFile(const OBFile& file)
 {
     OBFileStream stream(file, OBFileStreamMode::kRead);
-    if (stream.GetOpenError() != 0)
-        throw OBFileException(stream.GetOpenError());
+    stream.RequireOpen();
     OBITextStream text(stream);
     return std::make_unique<OBStringResList>(text);
 }

@@ -233,6 +233,16 @@ TEST_F(OBTextToSpeechPlayerTest, SkippingMovesAParagraphAndBackRestartsTheFirst)
     EXPECT_EQ(mPlayer->GetState(), OBTextToSpeechPlayer::kSpeaking);
 }
 
+// The speech panel holds the keys meanwhile: a caret left to the text alone would be taken back by the display.
+TEST_F(OBTextToSpeechPlayerTest, SkippingForwardWithoutFollowingLeavesTheDisplayItsCaretAtTheNextParagraph)
+{
+    mDisplay->mTarget = false;
+    mPlayer->SetFollow(false);
+    mPlayer->Speak(OBRangeSpec(0), nullptr);
+    mPlayer->SkipForward();
+    EXPECT_EQ(mDisplay->GetSelectionPair(), (OBGenericRange<int>{mStarts[1], mStarts[1]}));
+}
+
 TEST_F(OBTextToSpeechPlayerTest, PauseResumeAndTheNotificationsThatStopIt)
 {
     mPlayer->Speak(OBRangeSpec(0), nullptr);

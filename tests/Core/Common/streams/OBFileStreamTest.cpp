@@ -185,9 +185,20 @@ TEST_F(OBPosixFileStreamImpTest, WritingOverALongerFileTruncatesIt)
     EXPECT_EQ(content, std::string("\0\x07", 2));
 }
 
-TEST_F(OBPosixFileStreamImpTest, MissingFileReportsItsOpenError)
+TEST_F(OBPosixFileStreamImpTest, MissingFileReportsItsOpenErrorAndRequiringItOpenThrowsThatError)
 {
     OBFileStream file(std::make_unique<OBPosixFileStreamImp>(Path("missing")), OBFileStreamMode::kRead);
     EXPECT_EQ(file.GetOpenError(), ENOENT);
+    try {
+        file.RequireOpen();
+        ADD_FAILURE() << "a file that did not open must throw";
+    } catch (const OBFileException& error) {
+        EXPECT_EQ(error.GetCode(), ENOENT);
+        EXPECT_EQ(error.GetMessage(), "File error");
+    }
+
+    std::ofstream(Path("file")) << "x";
+    const OBFileStream opened(std::make_unique<OBPosixFileStreamImp>(Path("file")), OBFileStreamMode::kRead);
+    EXPECT_NO_THROW(opened.RequireOpen());
 }
 }
