@@ -30,16 +30,14 @@ std::unique_ptr<OBKeyHandler> OBScriptPaneKeyHandlerFactory::MakeHandler(OBTextP
     const OBKey key = event.GetKey();
     switch (key.GetKeyID()) {
     case OBKey::kRightArrow:
-        return std::make_unique<OBScriptPaneRightArrowKeyHandler>(pane, textEvent,
-                                                                  OBKeyHandlerFactory::MakeHandler(pane, event));
+        return std::make_unique<OBScriptPaneRightArrowKeyHandler>(textEvent, OBKeyHandlerFactory::MakeHandler(pane, event));
     case OBKey::kTab:
-        return std::make_unique<OBScriptPaneTabKeyHandler>(pane, textEvent);
+        return std::make_unique<OBScriptPaneTabKeyHandler>(textEvent);
     default:
         break;
     }
     if (key.IsPageKey() || key.IsArrowKey())
-        return std::make_unique<OBScriptPaneNavKeyHandler>(pane, textEvent,
-                                                           OBKeyHandlerFactory::MakeHandler(pane, event));
+        return std::make_unique<OBScriptPaneNavKeyHandler>(textEvent, OBKeyHandlerFactory::MakeHandler(pane, event));
     if (key.IsCharacterKey() && key.GetName() == " ")
         return std::make_unique<OBScriptPaneSpaceKeyHandler>(textEvent, OBKeyHandlerFactory::MakeHandler(pane, event));
     return OBKeyHandlerFactory::MakeHandler(pane, event);

@@ -6,18 +6,14 @@
 
 #include <memory>
 
-class OBElement;
-class OBTextPane;
-
 // A key of the script pane, with the ordinary handler of the same key to fall back on (none for Tab).
 class OBScriptPaneKeyHandler : public OBKeyHandler {
 public:
-    OBScriptPaneKeyHandler(OBTextPane& pane, const OBTextKeyEvent& event, std::unique_ptr<OBKeyHandler> fallback);
+    OBScriptPaneKeyHandler(const OBTextKeyEvent& event, std::unique_ptr<OBKeyHandler> fallback);
 
 protected:
     OBTextKeyEvent mEvent;
     std::unique_ptr<OBKeyHandler> mFallback;
-    OBTextPane& mPane;
 };
 
 // Offered to smart type first: to its window while a completion is shown, else to its idle keys.
@@ -41,18 +37,13 @@ protected:
     bool HandleWhileSmartTypeActive() override;
 };
 
-// Tab at the end of a paragraph's text starts a paragraph of the element its Tab target names; in an empty
-// paragraph it changes the paragraph's element. Always handled; one undo step.
+// Tab goes to smart type first, else the script's own Tab rules apply, as for a Tab the text takes itself.
+// Always handled.
 class OBScriptPaneTabKeyHandler : public OBScriptPaneKeyHandler {
 public:
-    OBScriptPaneTabKeyHandler(OBTextPane& pane, const OBTextKeyEvent& event);
+    explicit OBScriptPaneTabKeyHandler(const OBTextKeyEvent& event);
 
     bool Handle() override;
-
-private:
-    // Before a parenthetical's closing bracket counts as its end.
-    bool IsCaretAtTextEnd();
-    void ApplyTab();
 };
 
 // A space in a paragraph empty for its element is smart type's to use, never typed here.

@@ -366,13 +366,15 @@ void OBSPText::HandleKey(OBKeyEvent& event)
 
 OBTypedKey OBSPText::TypedKey(const OBKeyEvent& event)
 {
-    const std::int32_t character = event.GetKey().GetCharacter();
+    const OBKey key = event.GetKey();
+    const std::int32_t id = key.GetKeyID();
     const OBGenericRange<int> selection = GetSelectionRange();
     const bool atParagraphEnd = selection.mEnd >= TextLength() || CharAt(selection.mEnd) == '\r';
-    const bool isTab = character == '\t';
-    const bool isReturn = character == '\r';
-    return {event.IsCommandDown(), event.IsShiftDown(), event.GetKey().IsCharacterKey() && !isTab && !isReturn, isTab,
-            isReturn, !selection.IsEmpty(), atParagraphEnd};
+    // The keypad's Enter is Return too.
+    const bool isReturn = id == OBKey::kEnter;
+    const bool editsText = key.IsCharacterKey() || isReturn || id == OBKey::kDelete || id == OBKey::kForwardDelete;
+    return {event.IsCommandDown(), event.IsShiftDown(), editsText, id == OBKey::kTab, isReturn, !selection.IsEmpty(),
+            atParagraphEnd};
 }
 
 void OBSPText::BeginRead()

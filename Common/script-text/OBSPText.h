@@ -152,6 +152,11 @@ public:
     bool CharacterSmartTypeEnabled();
     // Empty, or a Parenthetical holding only "()" or "(".
     bool IsParagraphEmptyForElement();
+    // Tab's step of the typing chain, which the script pane takes after smart type: at the end of a paragraph's text
+    // a new paragraph of the element its Tab target names, in an empty paragraph that element in its place, as one
+    // undo step. Anywhere else, and with Command, it does nothing: a script never takes a tab character. False for
+    // any other key.
+    bool HandleTab(const OBKeyEvent& event);
     // The text at the caret replacing the selection, with the caret after it.
     void InsertAtSelection(const std::string& text);
     // A paragraph of the element that Return after the given one starts, at the selection; a line break when the
@@ -296,6 +301,9 @@ private:
     // The macro text as the typed characters and the caret's style ask it to be cased.
     std::string SmartReplaced(std::string text, const std::string& typed, bool dropLeadingSpace);
     bool HandleReturn(const OBKeyEvent& event, const OBElement* element);
+    // Before a parenthetical's closing bracket counts as its end.
+    bool IsCaretAtTextEnd();
+    void ApplyTab(bool shiftDown);
     // Return on a selected note opens it; on an omitted scene it asks whether to open or restore it. False for any
     // other selection.
     bool OpenSelectedNote(const OBGenericRange<int>& selection);

@@ -42,14 +42,14 @@ std::string OBTokenTextOfInsert(const std::string& text, bool usesSmartQuotes);
 struct OBTypedKey {
     bool commandDown = false;
     bool shiftDown = false;
-    // The key types a character of its own (not Tab or Return): Shift only chose which.
-    bool isCharacter = false;
+    // The key types a character, breaks a paragraph or deletes: Shift leaves what it does to the text as it is.
+    bool editsText = false;
     bool isTab = false;
     bool isReturn = false;
     bool selectionIsRange = false;
     bool caretAtParagraphEnd = false;
 };
 
-// 1 for a plain keystroke that stays inside its paragraph, a capital letter included; 0 with Command, with Shift on
-// a key that types no character of its own, for Tab, and for Return over a range or at a paragraph's end.
+// 1 for a keystroke that stays inside its paragraph, Shift held or not; 0 with Command, with Shift on a key that
+// edits nothing (an arrow that extends the selection), for Tab, and for Return over a range or at a paragraph's end.
 std::int32_t OBCharTypedValue(const OBTypedKey& key);

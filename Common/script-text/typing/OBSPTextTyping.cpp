@@ -24,6 +24,7 @@
 #include "Core/Common/questions/OBUserLiason.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeScrapText.h"
+#include "TxeText/Common/StHideSelection.h"
 
 #include <algorithm>
 #include <array>
@@ -108,8 +109,8 @@ void OBSPText::HandleNavigationKey(OBKeyEvent& event)
         return;
     }
     const OBElement* element = FindElementAt(gSelectionRangeSpec);
-    if (HandleElementShortcut(event) || HandleMacroKey(event) || HandleReturn(event, element) || HandleDelete(event, element) ||
-        HandlePunctuation(event, element)) {
+    if (HandleElementShortcut(event) || HandleMacroKey(event) || HandleReturn(event, element) || HandleTab(event) ||
+        HandleDelete(event, element) || HandlePunctuation(event, element)) {
         event.SetHandled();
         return;
     }
@@ -342,6 +343,43 @@ bool OBSPText::HandleReturn(const OBKeyEvent& event, const OBElement* element)
     InsertNewParagraphAfter(current);
     RevealAnchor();
     return true;
+}
+
+bool OBSPText::HandleTab(const OBKeyEvent& event)
+{
+    if (event.GetKey().GetKeyID() != OBKey::kTab)
+        return false;
+    if (event.IsCommandDown() || (!IsParagraphEmptyForElement() && !IsCaretAtTextEnd()))
+        return true;
+    StUndoGroup group(*this, kElementGroup);
+    ApplyTab(event.IsShiftDown());
+    return true;
+}
+
+bool OBSPText::IsCaretAtTextEnd()
+{
+    const std::int32_t start = GetSelectionRange().mStart;
+    const std::int32_t end = ParagraphWithoutReturn(start).mEnd;
+    return start == end ||
+           (ElementTypeAt(gSelectionRangeSpec) == OBElement::kParenthetical && start == end - 1 && CharAt(start) == ')');
+}
+
+void OBSPText::ApplyTab(bool shiftDown)
+{
+    const bool empty = IsParagraphEmptyForElement();
+    // Looked up first, so that a script without the element is left without a stray paragraph.
+    const OBElement* found = Elements().FindByType(ElementAt(gSelectionRangeSpec).TabTarget(shiftDown, empty));
+    if (found == nullptr)
+        return;
+    const OBElement target = *found;
+    if (!empty) {
+        SetSelection(OBRangeSpec(ParagraphWithoutReturn(GetSelectionRange().mStart).mEnd), 0);
+        InsertAtSelection("\r");
+        RevealAnchor();
+    }
+    const StHideSelection hidden(*this);
+    SetElement(target, gSelectionRangeSpec, false);
+    OBSmartTypeMgr::Get().AfterElementChange(*this);
 }
 
 std::int32_t OBSPText::TextEndBeforeBracket(const OBGenericRange<int>& paragraph, const OBElement* element)

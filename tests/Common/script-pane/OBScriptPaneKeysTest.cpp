@@ -69,6 +69,24 @@ TEST_F(OBScriptPaneKeysTest, TabAndReturnFollowTheElementRulesAndUndoInOneStep)
     }
 }
 
+// A Tab the text takes itself, without the pane (a key replayed in a collaboration), changes the script as the pane's
+// Tab does, and where the pane leaves it alone it types no tab character either.
+TEST_F(OBScriptPaneKeysTest, TheTextTakesTabAsThePaneDoes)
+{
+    for (const KeyCase& test : kTabCases) {
+        if (test.key != OBKey::kTab)
+            continue;
+        Fill(test.before);
+        Caret(test.caret);
+        OBKeyEvent event = KeyWith(test.key, test.modifiers);
+        Text().HandleKey(event);
+        EXPECT_EQ(Paragraphs(), test.after) << test.name;
+        if (mUndo.CanUndo())
+            mUndo.Undo();
+        EXPECT_EQ(Paragraphs(), test.before) << test.name << ", undone";
+    }
+}
+
 TEST_F(OBScriptPaneKeysTest, ReturnAtAParagraphStartOrInAnEmptyParentheticalGoesToTheText)
 {
     Fill({{kCue, "JOHN"}});

@@ -60,7 +60,7 @@ TEST(OBSPTextTokensTest, WithSmartQuotesTheDelegateGetsStraightQuotesAndTheTextK
     EXPECT_EQ(OBTokenTextOfInsert(curly, false), curly);
 }
 
-TEST(OBSPTextTokensTest, CharTypedIsZeroForTabCommandShiftOnANamedKeyAndReturnThatEndsAParagraph)
+TEST(OBSPTextTokensTest, CharTypedIsZeroForTabCommandShiftOnAKeyThatEditsNothingAndReturnThatEndsAParagraph)
 {
     struct Case {
         OBTypedKey key;
@@ -73,7 +73,9 @@ TEST(OBSPTextTokensTest, CharTypedIsZeroForTabCommandShiftOnANamedKeyAndReturnTh
         {{.isReturn = true, .selectionIsRange = true}, 0},
         {{.isTab = true}, 0},
         {{.shiftDown = true}, 0},
-        {{.shiftDown = true, .isCharacter = true}, 1},
+        {{.shiftDown = true, .editsText = true}, 1},
+        {{.shiftDown = true, .editsText = true, .isReturn = true}, 1},
+        {{.shiftDown = true, .editsText = true, .isReturn = true, .caretAtParagraphEnd = true}, 0},
         {{.shiftDown = true, .isTab = true}, 0},
         {{.commandDown = true}, 0},
     };

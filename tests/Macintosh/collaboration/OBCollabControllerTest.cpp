@@ -5,11 +5,16 @@
 #include "tests/Macintosh/collaboration/CollabSessionFixture.h"
 
 #include "Common/collaboration/OBCollabHandshake.h"
+#include "Common/file-formats/OBXMLDocument.h"
+#include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Common/file-formats/OBXMLDocumentParts.h"
+#include "Common/script-pane/OBScriptPaneKeyHandlerFactory.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPTextEngineHooks.h"
 #include "Common/script-text/OBSPTextTokens.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "TxeText/Common/OBTxeScrapBase.h"
+#include "TxeText/Common/editing/OMNavigationKeyHandlerFactory.h"
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/documents/OBAutoSaveMgr.h"
 #include "Core/Common/graphics/OBFontMappingMgr.h"
@@ -72,6 +77,16 @@ std::string Stored(OBSPText& text)
     return {reinterpret_cast<const char*>(memory.GetData()), static_cast<std::size_t>(memory.GetSize())};
 }
 
+// The script as its file holds it: text, elements, styles, marks and notes, without what each window keeps of its
+// own (the caret, the laid-out lines).
+std::string Saved(CollabParticipant& participant)
+{
+    OBXMLDocumentParts parts = participant.document->GetXMLParts();
+    parts.document = nullptr;
+    parts.splitView = nullptr;
+    return OBXMLDocumentFactory::Instance().CreateFor(parts)->SaveToBytes();
+}
+
 // Where the first dual dialogue stands; -1 without one.
 std::int32_t DualDialogueAt(OBSPText& text)
 {
@@ -115,19 +130,24 @@ protected:
         EXPECT_TRUE(host->Chat().HandleCommand(OBCollabChatDialog::kStart));
         ASSERT_TRUE(Settle([this] { return ann->controller.IsDocumentShared() && bo->controller.IsDocumentShared(); }));
     }
-    // Every participant still in the session sees the holder's script.
+    // Every participant is still in the session and sees the holder's script: a guest whose script went another
+    // way refuses the next edit and leaves, which is no following.
     testing::AssertionResult AllFollow(CollabParticipant& holder)
     {
         const auto differing = [&]() -> CollabParticipant* {
             for (CollabParticipant* each : {host.get(), ann.get(), bo.get()})
-                if (each->controller.IsActive() && Snapshot(each->Text()) != Snapshot(holder.Text()))
+                if (!each->controller.IsActive() || Snapshot(each->Text()) != Snapshot(holder.Text()))
                     return each;
             return nullptr;
         };
-        Settle([&] { return differing() == nullptr; });
+        Settle([&] {
+            const CollabParticipant* each = differing();
+            return each == nullptr || !each->controller.IsActive();
+        });
         if (CollabParticipant* each = differing())
-            return testing::AssertionFailure() << each->name << " has " << Snapshot(each->Text()) << "\n"
-                                               << holder.name << " has " << Snapshot(holder.Text());
+            return testing::AssertionFailure()
+                   << each->name << (each->controller.IsActive() ? " has " : " left, with ") << Snapshot(each->Text())
+                   << "\n" << holder.name << " has " << Snapshot(holder.Text());
         return testing::AssertionSuccess();
     }
     static void Press(CollabParticipant& participant, const OBKey& key, bool shift = false)
@@ -267,6 +287,90 @@ TEST_F(OBCollabControllerTest, EveryKindOfEditLeavesEachGuestsScriptAsTheHolders
         for (CollabParticipant* guest : {ann.get(), bo.get()})
             EXPECT_TRUE(guest->controller.IsActive() && Stored(guest->Text()) == Stored(text)) << name << " on " << guest->name;
     }
+}
+
+// A key the holder presses.
+struct HolderStroke {
+    std::int32_t key;
+    bool shift = false;
+    // The keypad's Enter, which types no Return character of its own.
+    bool keypad = false;
+};
+
+// Keys pressed one after the other, the caret first before the first of these words, or at the end for none.
+struct HolderKeys {
+    const char* name;
+    const char* before;
+    std::vector<HolderStroke> strokes;
+};
+
+// Each key of the script pane the holder presses, followed by typing, leaves every guest in the session with the
+// holder's script: text, elements, styles and marks. Through the pane, as the window hands keys on, and straight
+// to the text, as a replayed key reaches it.
+class OBCollabKeysTest : public OBCollabControllerTest {
+protected:
+    void PressEachKey(bool throughPane)
+    {
+        SetScriptParagraphs(host->Text().Script(), {{OBElement::kSceneHeading, "INT. BARN - NIGHT"},
+                                                    {OBElement::kAction, "Rain hammers the roof."},
+                                                    {OBElement::kCharacter, "HAL"},
+                                                    {OBElement::kDialogue, "Hello?"},
+                                                    {OBElement::kCharacter, "ANN"},
+                                                    {OBElement::kParenthetical, "(softly)"},
+                                                    {OBElement::kDialogue, "Up here."},
+                                                    {OBElement::kAction, "Thunder rolls."},
+                                                    {OBElement::kAction, "Lightning."}});
+        JoinAllAndStart();
+        host->display->SetKeyHandlerFactory(std::make_unique<OBScriptPaneKeyHandlerFactory>(
+            host->Text(), std::make_unique<OMNavigationKeyHandlerFactory>()));
+        const std::vector<HolderKeys> keys = {
+            {"Return then Shift+Tab at the end makes a heading", "", {{OBKey::kEnter}, {OBKey::kTab, true}}},
+            {"Return then Tab at the end makes a cue", "", {{OBKey::kEnter}, {OBKey::kTab}}},
+            {"Tab at the end of a cue adds a parenthetical", "\rHello", {{OBKey::kTab}}},
+            {"Tab before a parenthetical's bracket adds dialogue", ")\rUp", {{OBKey::kTab}}},
+            {"Tab inside dialogue", "llo?", {{OBKey::kTab}}},
+            {"Shift+Tab inside action", "hammers", {{OBKey::kTab, true}}},
+            {"Shift+Return inside action", "the roof", {{OBKey::kEnter, true}}},
+            {"Shift+Return at a paragraph's end", "\rHAL", {{OBKey::kEnter, true}}},
+            {"the keypad's Enter at a paragraph's end", "\rLightning", {{OBKey::kEnter, false, true}}},
+            {"Backspace joining a paragraph to the one before", "Up here", {{OBKey::kDelete}}},
+            {"Shift+Backspace joining", "Lightning", {{OBKey::kDelete, true}}},
+            {"Shift+Backspace inside", "ghtning", {{OBKey::kDelete, true}}},
+            {"Forward Delete joining", "\rThunder", {{OBKey::kForwardDelete}}},
+            {"Shift+Forward Delete joining", "\rANN", {{OBKey::kForwardDelete, true}}},
+        };
+        OBSPText& text = host->Text();
+        for (const HolderKeys& held : keys) {
+            const std::string all = text.GetText(gDocumentRangeSpec, false, false);
+            const std::string::size_type before = *held.before ? all.find(held.before) : all.size();
+            ASSERT_NE(before, std::string::npos) << held.name;
+            text.SetSelection(OBRangeSpec(static_cast<std::int32_t>(before)), 0);
+            for (const HolderStroke& stroke : held.strokes) {
+                OBKeyEvent event(false, stroke.shift, false, OBClock::Current(),
+                                 stroke.keypad ? OBKey(3, kKeypadEnterCode) : OBKey(stroke.key));
+                if (throughPane)
+                    host->display->HandleKey(event);
+                else
+                    text.HandleKey(event);
+            }
+            Type(*host, "Ok");
+            ASSERT_TRUE(AllFollow(*host)) << held.name;
+            for (CollabParticipant* guest : {ann.get(), bo.get()})
+                EXPECT_EQ(Saved(*guest), Saved(*host)) << held.name << " on " << guest->name;
+        }
+    }
+
+    static constexpr std::int32_t kKeypadEnterCode = 76;
+};
+
+TEST_F(OBCollabKeysTest, KeysPressedInTheScriptPaneReachEveryGuest)
+{
+    PressEachKey(true);
+}
+
+TEST_F(OBCollabKeysTest, KeysTheTextTakesItselfReachEveryGuest)
+{
+    PressEachKey(false);
 }
 
 TEST_F(OBCollabControllerTest, ControlGoesToAGuestWhoAsksAndTheHostAgrees)
