@@ -331,15 +331,14 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
     return partial ? kTxeLinesPartial : kTxeLinesFull;
 }
 
+// The hook learns the range the lines were laid out over, whether or not the caller keeps it.
 void FinishBlock(txeDocument* document, txeTextBlock* block, txeLayoutState* state, txeChangedRange* changed,
-                 std::int16_t kind)
+                 txeChangedRange laidOut, std::int16_t kind)
 {
     txeWriteLineRecords(block, state->records);
     block->flags = static_cast<std::uint16_t>((block->flags & kKeptAfterLayout) | kTxeBlockLinesValid);
     document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBlockEnds);
-    const std::int32_t changedStart = changed ? changed->start : block->start;
-    const std::int32_t changedEnd = changed ? changed->end : block->end;
-    document->hooks.BlockLaidOutHook(document, block, changed, changedStart, changedEnd, kind);
+    document->hooks.BlockLaidOutHook(document, block, changed, laidOut.start, laidOut.end, kind);
     txeCountBlockLines(document, block);
 }
 
@@ -358,11 +357,13 @@ void LayOutBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t index
         } else {
             txeLayoutState state;
             std::int16_t kind = 0;
+            txeChangedRange unkept;
+            txeChangedRange* laidOut = changed ? changed : &unkept;
             {
                 BlockLayoutScope scope(document, block, index, &state);
-                kind = LayOutLines(document, &state, changed, oldLines);
+                kind = LayOutLines(document, &state, laidOut, oldLines);
             }
-            FinishBlock(document, block, &state, changed, kind);
+            FinishBlock(document, block, &state, changed, *laidOut, kind);
         }
         from = document->forcedBreakOffset;
         if (from <= block->start || from >= block->end)

@@ -39,6 +39,15 @@ void CountLines(txeDocument*, txeLayoutState*, std::int16_t phase)
         ++gLinesBuilt;
 }
 
+// The ranges the block-laid-out hook was told were laid out.
+std::vector<std::pair<std::int32_t, std::int32_t>> gLaidOutRanges;
+
+void NoteLaidOutRange(txeDocument*, txeTextBlock*, txeChangedRange*, std::int32_t start, std::int32_t end,
+                      std::int16_t)
+{
+    gLaidOutRanges.emplace_back(start, end);
+}
+
 // Once armed, breaks the block's page at the offset from inside its layout, by laying it out again as pagination
 // does.
 std::int32_t gNestedBreak = 0;
@@ -790,6 +799,34 @@ TEST_F(txeLayoutTest, AnEditReLaysOutOnlyTheLinesWhosePlacesChange)
     EXPECT_EQ(after[52].start, before[52].start + 1);
     EXPECT_EQ(after.back().start, before.back().start + 1);
     EXPECT_EQ(after.back().top, before.back().top);
+}
+
+// Laid out later by a caller that keeps no changed range, as when the pages are next counted, a typed letter's block
+// still tells its hook only the lines built again, so that pagination need not read the rest as changed.
+TEST_F(txeLayoutTest, AnEditLaidOutWithoutAChangedRangeTellsTheHookTheLinesBuiltAgain)
+{
+    std::string paragraph;
+    for (int word = 0; word < 50; ++word)
+        paragraph += "abc ";
+    paragraph.back() = '\r';
+    std::vector<std::pair<std::int32_t, std::int32_t>> told;
+    for (const bool kept : {true, false}) {
+        SetText(paragraph + paragraph);
+        LayOut();
+        mDocument->hooks.BlockLaidOutHook = NoteLaidOutRange;
+        gLaidOutRanges.clear();
+        if (kept) {
+            Type(9, 'x');
+        } else {
+            txeBuildBlockLines(mDocument, TypeUnlaidOut(9, 'x'), nullptr, kTxeLayOutChanged);
+            txeUnuseMemory(mDocument->blocks);
+        }
+        mDocument->hooks.BlockLaidOutHook = txeDefaultBlockLaidOut;
+        ASSERT_EQ(gLaidOutRanges.size(), 1u);
+        told.push_back(gLaidOutRanges.front());
+    }
+    EXPECT_EQ(told[1], told[0]);
+    EXPECT_LT(told[1].second, static_cast<std::int32_t>(paragraph.size()));
 }
 TEST_F(txeLayoutTest, AnEditLaidOutInPartEndsAsALayoutFromScratchWould)
 {

@@ -40,6 +40,14 @@ protected:
     // again into the changed range.
     txeChangedRange Type(std::int32_t offset, char character)
     {
+        txeChangedRange changed;
+        txeBuildBlockLines(mDocument, TypeUnlaidOut(offset, character), &changed, kTxeLayOutChanged);
+        txeUnuseMemory(mDocument->blocks);
+        return changed;
+    }
+    // The character put in as typing does, its block's lines left to lay out; the blocks are in use until then.
+    txeTextBlock* TypeUnlaidOut(std::int32_t offset, char character)
+    {
         std::int32_t blockIndex = 0;
         txeTextBlock* block = txeFindBlock(mDocument, offset, &blockIndex, txeLoadText::No);
         auto* byte = static_cast<char*>(txeInsertRecords(block->text, offset - block->start, 1));
@@ -53,10 +61,7 @@ protected:
         }
         SetTextSize(mDocument->textSize + 1);
         txeForgetDocumentPositions(mDocument);
-        txeChangedRange changed;
-        txeBuildBlockLines(mDocument, block, &changed, kTxeLayOutChanged);
-        txeUnuseMemory(mDocument->blocks);
-        return changed;
+        return block;
     }
 
     static const std::uint8_t* Bytes(const std::string& text)

@@ -6,6 +6,7 @@
 #include "Common/script-text/pagination/OBSPTextBreakRules.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "TxeText/Common/OBTxeEngine.h"
+#include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRecords.h"
 
@@ -486,6 +487,11 @@ protected:
             Text().InsertText("x", OBRangeSpec(starts[paragraph] + 3), false, false);
             steps.push_back(Step());
         }
+        // One typed with nothing drawn, its block laid out only when the pages are next counted.
+        const std::uint8_t letter = 'x';
+        txeInsertTyped(Text().EngineDocument(), &letter, 1, starts[starts.size() * 2 / 3] + 3, kTxeInputString, 0,
+                       kTxeDrawNone);
+        steps.push_back(Step());
         Text().LayOutAgain();
         steps.push_back(Step());
         Text().Data().Data().mLockedPageMgr.Unlock(OBLockedPageMgr::UnlockScope::All);
