@@ -273,13 +273,14 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
                                     std::int64_t{limit} - state->walker.walkStyle->faceExtraWidth - extras + base);
         if (index >= length)
             break;
+        // Classed in its own run: a paragraph end right after an embedded object is no part of the object.
+        if (state->block->start + index >= state->walker.walkNextStyleRun->runStart)
+            txeWalkSetOffset(&state->walker, state->block->start + index);
         const std::uint32_t characterClass = LayoutClassAt(document, state, index);
         if (EndsLine(document, characterClass))
             return index + 1;
         if (characterClass & (kTxeClassTab | kTxeClassLineEnd | kTxeClassOptionalBreak))
             extras += AddStop(document, state, index, characterClass, extras);
-        if (state->block->start + index >= state->walker.walkNextStyleRun->runStart)
-            txeWalkSetOffset(&state->walker, state->block->start + index);
         const bool lastSpan = span + 1 >= state->spans.size();
         // A character that ends exactly on the margin does not fit.
         const std::int32_t x =

@@ -53,7 +53,7 @@ std::string OBParagraphRef::Text() const
 
 std::string OBParagraphRef::TextOf(const OBGenericRange<int>& paragraph) const
 {
-    std::string text = mText->GetText(OBRangeSpec(paragraph), false, false);
+    std::string text = mText->GetText(OBRangeSpec(paragraph), false, true);
     OBStringUtil::ToUpper(text);
     return text;
 }

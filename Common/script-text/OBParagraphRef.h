@@ -29,7 +29,7 @@ public:
     // Every query answers the empty value without a text, and past the text's end.
     // The scene: from the paragraph to the next scene heading; the unset range (0x7FFFFFFF, 0) when none.
     OBGenericRange<int> Range() const;
-    // Without the paragraph's end, in upper case.
+    // Without the paragraph's end and its embedded objects, in upper case.
     std::string Text() const;
     // As the scene numbers show it.
     std::string SceneNumberText() const;

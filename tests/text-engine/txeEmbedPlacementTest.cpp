@@ -1,5 +1,6 @@
 #include "tests/text-engine/txeFormatFixture.h"
 #include "text-engine/internal/txeEmbedProcs.h"
+#include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeEmbedPlacement.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeMemory.h"
@@ -262,6 +263,17 @@ TEST_F(txeEmbedPlacementTest, AnObjectInTheMiddleOfALineTakesClicksOnIt)
     txeTrackClick(mHandle, &onText, kTxeMouseDown, 0, 0, txeAutoScroll::No);
     txeTrackClick(mHandle, &onText, kTxeMouseUp, 0, 0, txeAutoScroll::No);
     EXPECT_FALSE(WasHeard(kTxeEmbedMouseDown));
+}
+
+// The paragraph end right after an object is classed in its own style, not the object's: the next paragraph starts
+// a line of its own.
+TEST_F(txeEmbedPlacementTest, AnObjectAtAParagraphsEndLeavesTheNextParagraphOnItsOwnLine)
+{
+    Insert("ab\rcd");
+    txeInsertEmbed(mHandle, NewBox(12), 2, 0, nullptr, 0, kTxeDrawNone);
+    const txeRect rect = txeEmbedScreenRect(mDocument, 2, StyleOf(2));
+    const txePoint rightOfTheObject{rect.bottom - 2, rect.right + 60};
+    EXPECT_EQ(txeOffsetAtPoint(nullptr, &rightOfTheObject, mHandle), 4) << "the object's line ends at its paragraph";
 }
 
 TEST_F(txeEmbedPlacementTest, ActivationReachesObjectsThatAskForIt)

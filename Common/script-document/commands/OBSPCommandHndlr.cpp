@@ -130,7 +130,7 @@ void OBSPCommandHndlr::InsertScriptNote()
     text.ScrollToSelectionStart();
     SetNotesHidden(false, kScriptNotes);
     const StUndoGroup group(text, kInsertUndoName);
-    text.Data().Data().mScriptNoteMgr.InsertNote(text);
+    text.Data().Data().mScriptNoteMgr.InsertNote(text, OBScriptNoteMgr::NoteWindow::Open);
     MarkModified();
 }
 

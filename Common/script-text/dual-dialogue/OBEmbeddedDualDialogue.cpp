@@ -94,6 +94,7 @@ void OBEmbeddedDualDialogue::Draw(OBGraphics& graphics, const OBGenericRect<int>
     const auto [leftRect, rightRect] = ColumnRects(rect);
     for (const auto& [column, columnRect] : {std::pair{mLeft.get(), leftRect}, std::pair{mRight.get(), rightRect}}) {
         column->SetFrame(columnRect);
+        column->SetVisibleArea(columnRect);
         LayOutColumn(*column, *mOwner);
         if (!mOwner->IsPrinting())
             column->SetBackgroundColor(mOwner->OBTxeText::BackgroundColor());

@@ -222,6 +222,23 @@ TEST_F(OBEmbeddedObjectsTest, DualDialogueIsAsWideAsTheGeneralElementAndIndentsP
     EXPECT_EQ(speech.GetRightIndent(), 207);
 }
 
+// The engine draws a text only inside its visible area: a column whose area stayed empty drew nothing on screen.
+TEST_F(OBEmbeddedObjectsTest, EachDualDialogueColumnIsDrawnInsideItsOwnHalfOfTheObject)
+{
+    mScript->CompleteElements();
+    auto left = std::make_unique<OBTxeText>(nullptr, nullptr);
+    left->InsertString("ANN\rGo.", gSelectionRangeSpec);
+    auto right = std::make_unique<OBTxeText>(nullptr, nullptr);
+    right->InsertString("BOB\rStay.", gSelectionRangeSpec);
+    const OBEmbeddedDualDialogue dual(Text(), std::move(left), std::move(right));
+    OBGraphics graphics;
+    const OBGenericRect<int> rect{100, 200, 532, 240};
+    dual.Draw(graphics, rect);
+    const auto [leftRect, rightRect] = OBEmbeddedDualDialogue::ColumnRects(rect);
+    EXPECT_EQ(dual.GetLeftText().VisibleAreaBounds(), leftRect);
+    EXPECT_EQ(dual.GetRightText().VisibleAreaBounds(), rightRect);
+}
+
 TEST(OBEmbeddedDualDialogueGeometry, ColumnsShareTheRectangleWithAGapOf18)
 {
     const auto [left, right] = OBEmbeddedDualDialogue::ColumnRects({100, 5, 400, 50});

@@ -78,6 +78,13 @@ TEST_F(OBParagraphRefTest, AColourIndexOutsideTheListReadsZero)
     EXPECT_EQ(heading.ColorIndex(), 0);
 }
 
+// Lists, reports and the heading editor show the text: an omitted scene's heading reads as its label alone.
+TEST_F(OBParagraphRefTest, AHeadingsTextLeavesItsObjectsOut)
+{
+    Text().InsertEmbeddedRef(OBEmbeddedRef(4, 40, 41), 15);
+    EXPECT_EQ(At(0).Text(), "INT. ROOM - DAY");
+}
+
 TEST_F(OBParagraphRefTest, SetHeadingTextKeepsTheHeadingsObjectsAndTitle)
 {
     Text().InsertEmbeddedRef(OBEmbeddedRef(1, 10, 11), 5);

@@ -3,6 +3,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/notes/OBScriptNoteWindowFactory.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
@@ -27,6 +28,20 @@ OBAnswer Entered(const std::string& text)
     answer.mText = text;
     return answer;
 }
+
+// A note window on no screen.
+class OffscreenNoteWindow : public OBScriptNoteWindow {
+protected:
+    void ShowWindow() override {}
+    OBGenericRect<int> GetWindowRect() const override { return {}; }
+    void SetWindowRect(const OBGenericRect<int>&) override {}
+    bool IsCoveredByPalette(const OBGenericRect<int>&) const override { return false; }
+};
+
+class OffscreenNoteWindows : public OBScriptNoteWindowFactory {
+public:
+    std::unique_ptr<OBScriptNoteWindow> MakeNoteWindow() override { return std::make_unique<OffscreenNoteWindow>(); }
+};
 
 class OBSPCommandHndlrTest : public SPDocumentFixture {
 protected:
@@ -250,6 +265,16 @@ TEST_F(OBSPCommandHndlrTest, MarkingRevisedStampsTheSelectionAndClearingRemovesT
     EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(0, 7)), 0);
     mDocument->ToggleRevisionMode();
     EXPECT_TRUE(Stored().mRevisionMgr.GetRevisionMode());
+}
+
+TEST_F(OBSPCommandHndlrTest, AnInsertedScriptNoteOpensForItsText)
+{
+    OffscreenNoteWindows windows;
+    Fill({{OBElement::kAction, "Text."}});
+    Select(2, 2);
+    mDocument->InsertScriptNote();
+    EXPECT_TRUE(Stored().mScriptNoteMgr.HasNoteWindow());
+    Stored().mScriptNoteMgr.CloseNoteWindow();
 }
 
 } // namespace
