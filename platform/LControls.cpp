@@ -239,7 +239,10 @@ LStaticText::LStaticText(LStream& stream) : LControlPane(stream), mTextTraitsID(
 
 std::unique_ptr<QWidget> LStaticText::MakeWidget()
 {
-    return std::make_unique<QLabel>();
+    // A caption longer than its frame is wide goes on in the lines below, as a static text box does.
+    auto label = std::make_unique<QLabel>();
+    label->setWordWrap(true);
+    return label;
 }
 
 void LStaticText::DescriptorChanged()

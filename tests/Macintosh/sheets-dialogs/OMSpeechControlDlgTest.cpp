@@ -269,9 +269,14 @@ TEST_F(OMSpeechControlDlgTest, EveryStatusFitsItsLineUncut)
     Open();
     auto* label = qobject_cast<QLabel*>(Status().GetWidget());
     ASSERT_NE(label, nullptr);
+    const QRect room = label->contentsRect();
     for (const char* key : {"kPlayingString", "kStoppedString", "kPausedString", "kNoSoundString"}) {
         label->setText(QString::fromStdString(OBGetXMLString(key)));
-        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << key;
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                               label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+        EXPECT_LE(needed.width(), room.width()) << key;
+        EXPECT_LE(needed.height(), room.height()) << key;
+        EXPECT_LE(label->geometry().right(), label->parentWidget()->width()) << key;
         EXPECT_LE(label->geometry().bottom(), label->parentWidget()->height()) << key;
     }
 }
