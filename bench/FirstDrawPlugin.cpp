@@ -3,7 +3,9 @@
 // starts with QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:TITLE[:end] and the plugin's folder on QT_PLUGIN_PATH.
 // With "end" it then presses Ctrl+End in that window and, once the window has been drawn again, writes the
 // nanoseconds from the key to that drawing on the standard output before ending. Any other window shown meanwhile
-// (a progress window, say; not a floating palette) is named on the error output.
+// (a progress window, say; not a floating palette) is named on the error output. When OMBREL_FIRSTDRAW_PEAK names a
+// file, the most the process held resident, in kilobytes, is written there as it ends: its parent cannot learn it
+// from the kernel, whose account of a spawned child's peak includes the parent's own.
 #include "tests/support/ShownTitle.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -72,7 +76,19 @@ private:
     [[noreturn]] static void End()
     {
         std::fflush(stdout);
+        WritePeak();
         std::_Exit(0);
+    }
+
+    static void WritePeak()
+    {
+        const char* file = std::getenv("OMBREL_FIRSTDRAW_PEAK");
+        if (file == nullptr)
+            return;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0)
+                std::ofstream(file) << std::stol(line.substr(6)) << '\n';
     }
 
     QString mTitle;

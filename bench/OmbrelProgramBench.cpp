@@ -31,6 +31,19 @@ struct Run {
     bool scrollToEnd = false;
 };
 
+// The setting by which the plugin writes the most the process held resident into the file.
+std::string PeakSetting(const std::string& file)
+{
+    return "OMBREL_FIRSTDRAW_PEAK=" + file;
+}
+
+// What the plugin wrote there, in kilobytes; 0 when the process ended without it.
+long PeakKilobytes(const std::string& file)
+{
+    const std::string written = TemporaryFolder::Read(file);
+    return written.empty() ? 0 : std::stol(written);
+}
+
 // The notice that a binary script is in the older format, as a user turns it off: it is no window of the opening.
 void TurnOffOlderFormatNotice()
 {
@@ -47,16 +60,16 @@ std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& to
     const TemporaryFolder folder;
     TurnOffOlderFormatNotice();
     const OmbrelProcess::Folders folders{folder.Path() + "config", folder.Path() + "data", folder.Path() + "run", {}};
+    const std::string peak = folder.Path() + "peak";
     const std::vector<std::string> settings{
         "QT_PLUGIN_PATH=" OMBREL_BENCH_PLUGINS,
-        "QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:" + run.title + (run.scrollToEnd ? ":end" : "")};
+        "QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:" + run.title + (run.scrollToEnd ? ":end" : ""), PeakSetting(peak)};
     const Clock::time_point start = Clock::now();
     const OmbrelProcess process =
         OmbrelProcess::StartProgram(OMBREL_PROGRAM, run.arguments, folders, folder.Path() + "process", settings);
-    long peakKilobytes = 0;
-    const int status = process.ExitStatus(&peakKilobytes);
+    const int status = process.ExitStatus();
     took = Clock::now() - start;
-    highestKilobytes = std::max(highestKilobytes, peakKilobytes);
+    highestKilobytes = std::max(highestKilobytes, PeakKilobytes(peak));
     const std::string errors = TemporaryFolder::Read(process.errors);
     if (status != 0 || errors.find("other window shown") != std::string::npos)
         state.SkipWithError(("the program ended with " + std::to_string(status) + ": " + errors).c_str());
@@ -107,18 +120,18 @@ void BareQtWindowToFirstDraw(benchmark::State& state)
 {
     const TemporaryFolder folder;
     const OmbrelProcess::Folders folders{folder.Path(), folder.Path(), folder.Path(), {}};
+    const std::string peak = folder.Path() + "peak";
     const std::vector<std::string> settings{"QT_PLUGIN_PATH=" OMBREL_BENCH_PLUGINS,
-                                            "QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:Bare window"};
+                                            "QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:Bare window", PeakSetting(peak)};
     long highest = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         const OmbrelProcess process =
             OmbrelProcess::StartProgram(BARE_WINDOW_PROGRAM, {}, folders, folder.Path() + "process", settings);
-        long peakKilobytes = 0;
-        if (process.ExitStatus(&peakKilobytes) != 0)
+        if (process.ExitStatus() != 0)
             state.SkipWithError("the bare window did not end by itself");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        highest = std::max(highest, peakKilobytes);
+        highest = std::max(highest, PeakKilobytes(peak));
     }
     ReportPeak(state, highest);
 }

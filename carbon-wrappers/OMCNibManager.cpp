@@ -35,6 +35,11 @@ void OMCNibManager::AddNib(CFStringRef nibName)
         DebugStr("Could not create IBNibRef.");
         return;
     }
+    // Views alone are the reanimator's, which opens the layout itself; kept here too, they would be held twice.
+    if (!NibHoldsWindowsOrMenus(nib)) {
+        DisposeNibReference(nib);
+        return;
+    }
     mNibs.push_back(nib);
 }
 

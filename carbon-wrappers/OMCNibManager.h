@@ -20,7 +20,7 @@ public:
     OMCNibManager(const OMCNibManager&) = delete;
     OMCNibManager& operator=(const OMCNibManager&) = delete;
 
-    // A layout that cannot be opened is reported and skipped.
+    // A layout that cannot be opened is reported and skipped; one without windows or menus is skipped.
     void AddNib(CFStringRef nibName);
     // Owned by the caller; null when no layout holds the name.
     WindowRef CreateWindow(CFStringRef windowName) const;

@@ -35,6 +35,12 @@ constexpr const char* kFallbackFaceFiles[] = {
     "/usr/share/fonts/truetype/liberation/LiberationMono-BoldItalic.ttf",
 };
 
+// A face as PDF files embed it, with the glyph of each byte.
+struct Embedding {
+    QRawFont face;
+    std::array<std::uint32_t, 256> glyphs{};
+};
+
 int FaceIndex(int face)
 {
     return face & (kBoldFace | kItalicFace);
@@ -370,10 +376,10 @@ struct Font::Private {
     bool linePerEm = false;
     // Scaling a raw font makes a new font engine: each size is made once.
     mutable std::map<double, QRawFont> sized;
-    // The face PDF files embed and its glyphs: the database may have found the family in a format
-    // without tables to embed, and then the same design is read from its file.
-    QRawFont embedded;
-    std::array<std::uint32_t, 256> embeddedGlyphs{};
+    // The file a script face was found from, if any.
+    const char* file = nullptr;
+    // The face PDF files embed and its glyphs, made when PDF output first wants them: only it needs them.
+    mutable std::optional<Embedding> embedded;
 };
 
 namespace {
@@ -408,6 +414,19 @@ std::array<std::uint32_t, 256> GlyphsOf(const QRawFont& face)
     return glyphs;
 }
 
+// The design, unless the database found the family in a format without tables to embed: then the same design is
+// read from its file.
+Embedding EmbeddingOf(const QRawFont& design, const std::array<std::uint32_t, 256>& glyphs, const char* file,
+                      double unitsPerEm)
+{
+    if (file && !HasOutlineTables(design)) {
+        const QRawFont fromFile(QString::fromLatin1(file), unitsPerEm, QFont::PreferNoHinting);
+        if (fromFile.isValid() && HasOutlineTables(fromFile))
+            return Embedding{fromFile, GlyphsOf(fromFile)};
+    }
+    return Embedding{design, glyphs};
+}
+
 } // namespace
 
 Font::Font(std::unique_ptr<Private> data) : d(std::move(data)) {}
@@ -433,15 +452,7 @@ std::unique_ptr<Font> Font::Load(std::string_view family, int face)
             data->design.advancesForGlyphIndexes({data->glyphs[byte]}, QRawFont::UseDesignMetrics);
         data->advances[byte] = advances.front().x();
     }
-    data->embedded = data->design;
-    data->embeddedGlyphs = data->glyphs;
-    if (file && !HasOutlineTables(data->design)) {
-        const QRawFont fromFile(QString::fromLatin1(file), data->unitsPerEm, QFont::PreferNoHinting);
-        if (fromFile.isValid() && HasOutlineTables(fromFile)) {
-            data->embedded = fromFile;
-            data->embeddedGlyphs = GlyphsOf(fromFile);
-        }
-    }
+    data->file = file;
     return std::unique_ptr<Font>(new Font(std::move(data)));
 }
 
@@ -555,12 +566,15 @@ std::uint32_t Font::GlyphIndex(unsigned char byte) const
 
 const QRawFont& Font::EmbeddedFace() const
 {
-    return d->embedded;
+    if (!d->embedded)
+        d->embedded = EmbeddingOf(d->design, d->glyphs, d->file, d->unitsPerEm);
+    return d->embedded->face;
 }
 
 std::uint32_t Font::EmbeddedGlyphIndex(unsigned char byte) const
 {
-    return d->embeddedGlyphs[byte];
+    EmbeddedFace();
+    return d->embedded->glyphs[byte];
 }
 
 QRawFont Font::RawFontAt(double size) const

@@ -202,6 +202,11 @@ void DisposeNibReference(IBNibRef nib)
     delete nib;
 }
 
+bool NibHoldsWindowsOrMenus(IBNibRef nib)
+{
+    return nib && (!nib->windows.isEmpty() || !nib->menus.isEmpty());
+}
+
 OSStatus CreateWindowFromNib(IBNibRef nib, CFStringRef name, WindowRef* outWindow)
 {
     if (!nib || !outWindow)

@@ -23,6 +23,8 @@ constexpr OSStatus kIBCarbonRuntimeCantFindObject = -10962;
 // kIBCarbonRuntimeCantFindNibFile when the bundle has no such layout or it is no valid description.
 OSStatus CreateNibReferenceWithCFBundle(CFBundleRef bundle, CFStringRef name, IBNibRef* outNib);
 void DisposeNibReference(IBNibRef nib);
+// Whether the layout describes a window or a menu; one may hold views and their links alone.
+bool NibHoldsWindowsOrMenus(IBNibRef nib);
 // A new hidden window owned by the caller; kIBCarbonRuntimeCantFindObject when the layout has
 // no window of that name.
 OSStatus CreateWindowFromNib(IBNibRef nib, CFStringRef name, WindowRef* outWindow);

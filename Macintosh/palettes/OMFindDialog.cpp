@@ -23,8 +23,7 @@ constexpr std::array<int, 7> kPageKinds{OBGotoDialog::kPage,        OBGotoDialog
 OMFindDialog::OMFindDialog()
     : mController(std::make_unique<OMFindController>()),
       mFindPage(std::make_unique<OMFindReplacePage>(*mController)),
-      mGotoPage(std::make_unique<OMGotoPage>(*mController)),
-      mWindow(std::make_unique<OMFindWindow>(*mController, *mFindPage))
+      mGotoPage(std::make_unique<OMGotoPage>(*mController))
 {
 }
 
@@ -32,12 +31,13 @@ OMFindDialog::~OMFindDialog() = default;
 
 void OMFindDialog::Show(int page)
 {
-    mWindow->Show();
+    OMFindWindow& window = GetWindow();
+    window.Show();
     mController->SetResultsLabel({});
     mFindPage->UpdateEnabling();
     if (page == kFind) {
         mController->SelectFind();
-        mWindow->FocusFindField();
+        window.FocusFindField();
     } else if (page == kGoTo) {
         mController->SelectGoto();
     } else if (page >= kGoToPage && page <= kGoToHeaderLabel) {
@@ -74,10 +74,17 @@ void OMFindDialog::AppActivated()
 
 bool OMFindDialog::IsVisible() const
 {
-    return mWindow->IsVisible();
+    return mWindow && mWindow->IsVisible();
 }
 
 OBGenericRect<int> OMFindDialog::GetWindowBounds() const
 {
-    return OBGenericRect<int>(mWindow->GetBounds(kWindowStructureRgn));
+    return mWindow ? OBGenericRect<int>(mWindow->GetBounds(kWindowStructureRgn)) : OBGenericRect<int>();
+}
+
+OMFindWindow& OMFindDialog::GetWindow()
+{
+    if (!mWindow)
+        mWindow = std::make_unique<OMFindWindow>(*mController, *mFindPage);
+    return *mWindow;
 }

@@ -1,5 +1,5 @@
 // The application's one find panel: its values, the Find and Go To pages over them and the window that shows
-// them. The program makes it at start-up and keeps it until quit.
+// them. The program makes it at start-up and keeps it until quit; the window is made when first shown.
 #pragma once
 
 #include "Common/script-pane/OBFindDialog.h"
@@ -14,7 +14,6 @@ class OMGotoPage;
 
 class OMFindDialog : public OBFindDialog {
 public:
-    // Throws OBException when the panel's window is missing from the program's layouts.
     OMFindDialog();
     ~OMFindDialog() override;
 
@@ -29,7 +28,8 @@ public:
     OBGenericRect<int> GetWindowBounds() const;
 
     OMFindController& GetController() { return *mController; }
-    OMFindWindow& GetWindow() { return *mWindow; }
+    // Throws OBException when the panel's window is missing from the program's layouts.
+    OMFindWindow& GetWindow();
 
 private:
     std::unique_ptr<OMFindController> mController;

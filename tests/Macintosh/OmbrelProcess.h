@@ -9,7 +9,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,9 +72,8 @@ struct OmbrelProcess {
         return process;
     }
 
-    // A program that does not end in time is ended, and answers -1. The most it held resident, in kilobytes,
-    // goes to peakKilobytes when given.
-    int ExitStatus(long* peakKilobytes = nullptr) const
+    // A program that does not end in time is ended, and answers -1.
+    int ExitStatus() const
     {
         const int ending = static_cast<int>(::syscall(SYS_pidfd_open, id, 0));
         pollfd ended{ending, POLLIN, 0};
@@ -83,10 +81,7 @@ struct OmbrelProcess {
             ::kill(id, SIGKILL);
         ::close(ending);
         int status = 0;
-        rusage usage{};
-        ::wait4(id, &status, 0, &usage);
-        if (peakKilobytes != nullptr)
-            *peakKilobytes = usage.ru_maxrss;
+        ::waitpid(id, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 

@@ -7,6 +7,7 @@
 #include "carbon-wrappers/OMCNibWindow.h"
 #include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCSheet.h"
+#include "platform/Layouts.h"
 #include "platform/Menus.h"
 #include "platform/RunLoop.h"
 #include "tests/support/TestLayoutBundle.h"
@@ -148,9 +149,29 @@ TEST_F(OMCWindowTest, AMenuKeepsItsIdentifierSeparatorsAndSubmenus)
     ReleaseMenu(loop);
 }
 
+TEST_F(OMCWindowTest, ALayoutHoldsWindowsOrMenusWhenItDescribesEither)
+{
+    const struct {
+        const char* layout;
+        bool holds;
+    } cases[] = {{"Dialogs", true},
+                 {"Others", true},
+                 {"Buttons", true},
+                 {"ViewResources", false},
+                 {"PanelPlaceholders", false}};
+    for (const auto& test : cases) {
+        IBNibRef nib = nullptr;
+        ASSERT_EQ(CreateNibReferenceWithCFBundle(TestLayoutBundle(), OMCString(test.layout).Get(), &nib), noErr);
+        EXPECT_EQ(NibHoldsWindowsOrMenus(nib), test.holds) << test.layout;
+        DisposeNibReference(nib);
+    }
+    EXPECT_FALSE(NibHoldsWindowsOrMenus(nullptr));
+}
+
 TEST_F(OMCWindowTest, ManagerSearchesItsLayoutsInOrder)
 {
     OMCNibManager manager(OMCString("Dialogs").Get(), TestLayoutBundle());
+    manager.AddNib(CFSTR("ViewResources"));
     manager.AddNib(CFSTR("Others"));
     manager.AddNib(CFSTR("Missing"));
     manager.AddNib(CFSTR("Truncated"));

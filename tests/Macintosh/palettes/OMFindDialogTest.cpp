@@ -100,6 +100,17 @@ TEST_F(OMFindDialogTest, TheFindTabFindsAndReplacesWhatIsTypedAndShowsItsResults
     EXPECT_EQ(As<QComboBox>(OMFindWindow::kFindFieldID)->currentText().toStdString(), "sits");
 }
 
+TEST_F(OMFindDialogTest, ThePanelFirstShownAfterASearchFromTheSelectionShowsItsText)
+{
+    Select(0, 3);
+    mApp.ObeyCommand(kCmdUseSelectionForFind, nullptr);
+    EXPECT_EQ(Selection(), (Range{11, 14}));
+    EXPECT_FALSE(Dialog().IsVisible());
+    mApp.ObeyCommand(kCmdFind, nullptr);
+    EXPECT_TRUE(Dialog().IsVisible());
+    EXPECT_EQ(As<QComboBox>(OMFindWindow::kFindFieldID)->currentText().toStdString(), "bob");
+}
+
 TEST_F(OMFindDialogTest, OptionsAndElementTicksGoBothWaysAndAnUntickedActionIsNotSearched)
 {
     ASSERT_NE(mScript, nullptr);
