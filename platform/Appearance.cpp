@@ -1,5 +1,10 @@
 #include "platform/Appearance.h"
 
+#include "platform/DrawingPort.h"
+
+#include <QColor>
+#include <QPalette>
+
 namespace {
 
 // The marks around a panel reach four pixels out: a focus ring, or five gray outlines from the frame's own border.
@@ -26,4 +31,25 @@ OSStatus GetThemeMetric(ThemeMetric metric, SInt32* outMetric)
         *outMetric = 0;
         return paramErr;
     }
+}
+
+OSStatus GetThemeBrushAsColor(ThemeBrush brush, Drawing::Color* outColor)
+{
+    if (brush != kThemeBrushDragHilite) {
+        *outColor = Drawing::kBlack;
+        return paramErr;
+    }
+    // The desktop has no colour of its own for drop marks: they take its selection colour.
+    const QRgba64 colour = QPalette().color(QPalette::Highlight).rgba64();
+    *outColor = {colour.red(), colour.green(), colour.blue()};
+    return noErr;
+}
+
+OSStatus SetThemePen(Drawing::Port& port, ThemeBrush brush)
+{
+    Drawing::Color colour;
+    const OSStatus status = GetThemeBrushAsColor(brush, &colour);
+    if (status == noErr)
+        port.SetForeColor(colour);
+    return status;
 }

@@ -10,6 +10,7 @@
 #include "Core/Common/documents/OBPlatformDocument.h"
 #include "Core/Common/files/OBFileIdentity.h"
 #include "Core/Macintosh/OMDocumentProxyObject.h"
+#include "Core/Macintosh/OMParDataEntry.h"
 #include "Core/Macintosh/OMElementChoice.h"
 #include "Core/Macintosh/OMPrintRecord.h"
 #include "platform/LCommander.h"
@@ -116,6 +117,9 @@ public:
     virtual bool HasCurrentTextPanel() const { return false; }
     // The elements a script's find may look in; none for other documents or without a text panel.
     virtual std::vector<OMElementChoice> ListElementChoices() const { return {}; }
+    // A script's paragraphs carrying the mark of the type (0 scene number, 1 label, 2 bookmark, 3 scene summary),
+    // in text order, as its window's text pane shows them; none for other documents or without a text pane.
+    virtual std::vector<OMParDataEntry> ListParagraphData(std::int32_t /*type*/) const { return {}; }
 
 protected:
     // The concrete document binds its parts right after this object is made.

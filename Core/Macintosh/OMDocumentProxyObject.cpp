@@ -36,6 +36,13 @@ bool OMDocumentProxyObject::IsTextPanelActive() const
     return mDocument != nullptr && mDocument->HasCurrentTextPanel();
 }
 
+void OMDocumentProxyObject::CopyParData(std::int32_t type, std::vector<OMParDataEntry>& entries) const
+{
+    entries.clear();
+    if (mDocument != nullptr)
+        entries = mDocument->ListParagraphData(type);
+}
+
 void OMDocumentProxyObject::UpdateTitle()
 {
     Change(kTitleKey, [] {});

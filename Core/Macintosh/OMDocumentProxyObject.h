@@ -5,7 +5,9 @@
 
 #include "Core/Macintosh/OMElementChoice.h"
 #include "Core/Macintosh/OMKeyObservable.h"
+#include "Core/Macintosh/OMParDataEntry.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ public:
     std::string GetTitle() const;
     bool IsTextPanelActive() const;
     const std::vector<OMElementChoice>& GetElements() const { return mElements; }
+    // Replaces the list's contents with the script's paragraphs carrying the mark of the type, in text order;
+    // left empty for other documents and without a document.
+    void CopyParData(std::int32_t type, std::vector<OMParDataEntry>& entries) const;
 
     // Each tells the observers of its key.
     void UpdateTitle();

@@ -372,10 +372,7 @@ void OMTableView::DrawDropMarker(Drawing::Port& port)
         return;
     rect = InsetCellRect(rect);
     const int h = mDropColumn > mCols ? rect.right : rect.left;
-    port.PenNormal();
-    port.SetPenSize(2, 2);
-    port.SetForeColor(GetInsertionLineColor());
-    port.PaintRect({rect.top + 2, h, rect.bottom - 2, h + 2});
+    PaintDropMarker(port, {rect.top + 2, h, rect.bottom - 2, h + 2});
 }
 
 void OMTableView::DrawInsertionLine(Drawing::Port& port, bool after, const Drawing::Rect& cellRect)
@@ -384,8 +381,14 @@ void OMTableView::DrawInsertionLine(Drawing::Port& port, bool after, const Drawi
     const int height = GetInsertionLineExtra() + 2 * mCellInset;
     if (top > 16384)
         top %= 16384;
-    port.SetForeColor(GetInsertionLineColor());
-    port.PaintRect({top, cellRect.left, top + height, cellRect.right});
+    PaintDropMarker(port, {top, cellRect.left, top + height, cellRect.right});
+}
+
+void OMTableView::PaintDropMarker(Drawing::Port& port, const Drawing::Rect& marker)
+{
+    port.PenNormal();
+    port.SetForeColor(Drawing::kBlack);
+    port.PaintRect(marker);
 }
 
 // Clicks

@@ -141,7 +141,8 @@ protected:
     virtual void HiliteCellActively(Drawing::Port& port, const STableCell& cell);
     virtual void DrawInsertionLine(Drawing::Port& port, bool after, const Drawing::Rect& cellRect);
     virtual SInt32 GetInsertionLineExtra() const { return 0; }
-    virtual Drawing::Color GetInsertionLineColor() const { return Drawing::kBlack; }
+    // Where a drop would land, in black.
+    virtual void PaintDropMarker(Drawing::Port& port, const Drawing::Rect& marker);
     Drawing::Rect InsetCellRect(const Drawing::Rect& rect) const;
     // The table's text font, size and colour.
     void SetUpTextFont(Drawing::Port& port) const;

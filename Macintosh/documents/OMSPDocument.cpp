@@ -6,6 +6,7 @@
 #include "Common/script-text/OBSPTextData.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/file-formats/OBXMLDocument.h"
+#include "Common/script-pane/finders/OBParDataFinder.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBFileSpec.h"
@@ -79,6 +80,20 @@ std::vector<OMElementChoice> OMSPDocument::ListElementChoices() const
 {
     OBSPText* text = GetSPDocument() != nullptr ? GetSPDocument()->GetSPText() : nullptr;
     return text != nullptr && HasCurrentTextPanel() ? ElementChoicesOf(*text) : std::vector<OMElementChoice>();
+}
+
+std::vector<OMParDataEntry> OMSPDocument::ListParagraphData(std::int32_t type) const
+{
+    OMSPWindow* window = GetSPWindow();
+    OBTextDisplay* display = window != nullptr ? window->GetTextDisplay() : nullptr;
+    if (display == nullptr)
+        return {};
+    OBParDataFinder finder;
+    finder.Collect(static_cast<OBParagraphMarkKind>(type), *display);
+    std::vector<OMParDataEntry> entries;
+    for (const OBParDataObject& entry : finder.Entries())
+        entries.push_back({entry.mName, entry.mOffset});
+    return entries;
 }
 
 void OMSPDocument::Notify(const OBNotification& notification)

@@ -86,6 +86,7 @@ public:
     LWindow* GetFloatingWindow() const { return mFloatingWindow.get(); }
     bool HasCurrentTextPanel() const override;
     std::vector<OMElementChoice> ListElementChoices() const override;
+    std::vector<OMParDataEntry> ListParagraphData(std::int32_t type) const override;
     // Each element of the text's script, in list order, with whether find looks in it.
     static std::vector<OMElementChoice> ElementChoicesOf(OBSPText& text);
 

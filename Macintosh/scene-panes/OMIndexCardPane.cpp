@@ -8,6 +8,7 @@
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
+#include "Macintosh/controls/OMThemePenGuard.h"
 #include "Macintosh/scene-panes/OMSceneSummaryEdit.h"
 #include "carbon-wrappers/OMCMenu.h"
 #include "platform/Cursors.h"
@@ -86,10 +87,10 @@ void OMIndexCardPane::PrepareSummaryEditor()
     ActivateSummaryEdit(OMSceneSummaryEdit::kSummaryInset);
 }
 
-Drawing::Color OMIndexCardPane::GetInsertionLineColor() const
+void OMIndexCardPane::PaintDropMarker(Drawing::Port& port, const Drawing::Rect& marker)
 {
-    const RGBColor highlight = OBColor::HighlightColor().ToRGBColor();
-    return {highlight.red, highlight.green, highlight.blue};
+    const OMThemePenGuard pen(port, kThemeBrushDragHilite);
+    port.PaintRect(marker);
 }
 
 std::string OMIndexCardPane::MenuItemText(SInt16 menu, UInt16 item) const

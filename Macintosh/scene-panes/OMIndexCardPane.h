@@ -37,8 +37,8 @@ public:
 
 protected:
     void FitToFrame() override { ResizeCells(); }
-    // The insertion marker in the system's highlight colour.
-    Drawing::Color GetInsertionLineColor() const override;
+    // In the theme's drop-mark colour, the port's pen as it was afterwards.
+    void PaintDropMarker(Drawing::Port& port, const Drawing::Rect& marker) override;
 
 private:
     // True when the choice was one of the three menus'.

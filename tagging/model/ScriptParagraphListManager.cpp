@@ -3,6 +3,7 @@
 #include "platform/rbframework/RegEx.h"
 #include "tagging/model/CurrentSelectionData.h"
 #include "tagging/model/Document.h"
+#include "tagging/model/DocumentObserver.h"
 #include "tagging/model/TagBinaryForm.h"
 #include "tagging/model/TagXMLForm.h"
 
@@ -22,7 +23,7 @@ void ScriptParagraphListManager::AddParagraph(std::string_view number, std::stri
 {
     auto paragraph = std::make_shared<ScriptParagraph>();
     paragraph->SetText(text);
-    paragraph->SetParagraphID(paragraphID);
+    GiveID(*paragraph, paragraphID);
     paragraph->SetParagraphIndex(paragraphID);
     paragraph->SetParagraphType(elementCode);
     paragraph->SetElementType(elementCode);
@@ -36,11 +37,18 @@ void ScriptParagraphListManager::InsertElement(std::int32_t position, std::int32
                                                std::int32_t paragraphType)
 {
     auto paragraph = std::make_shared<ScriptParagraph>();
-    paragraph->SetParagraphID(paragraphID);
+    GiveID(*paragraph, paragraphID);
     paragraph->SetParagraphType(paragraphType);
     const std::int32_t place = std::clamp(position, 0, static_cast<std::int32_t>(mList.size()));
     mList.insert(mList.begin() + place, std::move(paragraph));
     RebuildIndex();
+}
+
+void ScriptParagraphListManager::GiveID(ScriptParagraph& paragraph, std::int32_t paragraphID) const
+{
+    paragraph.SetParagraphID(paragraphID);
+    if (paragraphID < 0 && mDocument != nullptr && mDocument->Observer() != nullptr)
+        mDocument->Observer()->NegativeParagraphIDGiven(paragraphID);
 }
 
 void ScriptParagraphListManager::FreeList()

@@ -81,6 +81,8 @@ private:
     // Moves the contents between documents, each list keeping its own document.
     friend class Document;
 
+    // A negative identifier is told to the document's observer, for the diagnostic log.
+    void GiveID(ScriptParagraph& paragraph, std::int32_t paragraphID) const;
     // 0 for a name the element definitions lack, and without a document.
     std::int32_t ElementCode(std::string_view name) const;
     // Where the text begins in the paragraph, or nothing.

@@ -323,6 +323,12 @@ void App::ElementSceneIndexesAsked()
     Window::Instance<ESDW>().Debug();
 }
 
+void App::NegativeParagraphIDGiven(std::int32_t id)
+{
+    if (Debugger)
+        Debugger->WriteDebug(std::to_string(id));
+}
+
 void App::SetCurrentSelection(std::int32_t field, std::int32_t paragraph, std::int32_t start, std::int32_t length,
                               std::string_view text)
 {

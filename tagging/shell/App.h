@@ -151,6 +151,7 @@ protected:
 private:
     void DocumentDirtyDidChange(bool dirty) override;
     void ElementSceneIndexesAsked() override;
+    void NegativeParagraphIDGiven(std::int32_t id) override;
     void BindMenuHandlers();
     void StartDiagnostics();
 

@@ -1,11 +1,15 @@
 #include "Macintosh/app/OMAppDelegate.h"
 
+#include "Common/elements/OBElement.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBSPTextData.h"
+#include "Common/script-text/OBScript.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/values/OBSet.h"
 #include "Core/Macintosh/OMDocumentProxyObject.h"
 #include "Macintosh/app/OMOmbrelApp.h"
@@ -14,6 +18,7 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/support/ProbingResponder.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +142,37 @@ TEST_F(OMAppDelegateTest, AScriptListsItsElementsWithTheirFindFlagsAndARichTextN
     OBNotificationCenter::Instance().Post(OMSPWindow::kActivePanelChanged, nullptr);
     EXPECT_TRUE(rich->GetProxy().GetElements().empty());
     EXPECT_TRUE(rich->GetProxy().IsTextPanelActive());
+}
+
+TEST_F(OMAppDelegateTest, AScriptsMarkedParagraphsOfOneTypeAreCopiedInTextOrderAndARichTextHasNone)
+{
+    auto* script = New<OMSPDocument>(kCmdNew);
+    ASSERT_NE(script, nullptr);
+    OBSPText& text = *script->GetSPDocument()->GetSPText();
+    SetScriptParagraphs(text.Script(), {{OBElement::kSceneHeading, "INT. ONE - DAY"},
+                                        {OBElement::kAction, "First."},
+                                        {OBElement::kAction, "Second."}});
+    const std::string all = text.GetText(gDocumentRangeSpec, false, false);
+    const auto at = [&](const char* paragraph) { return static_cast<std::int32_t>(all.find(paragraph)); };
+    OBSceneNumberMgr& marks = text.Data().Data().mSceneNumberMgr;
+    // Marked out of text order, and one of another type between them.
+    marks.SetParagraphMark(OBParagraphMarkKind::Bookmark, "later", OBTextPosition(at("Second.")));
+    marks.SetParagraphMark(OBParagraphMarkKind::Label, "a label", OBTextPosition(at("First.")));
+    marks.SetParagraphMark(OBParagraphMarkKind::Bookmark, "sooner", OBTextPosition(at("INT.")));
+
+    std::vector<OMParDataEntry> entries{{"stale", 99}};
+    script->GetProxy().CopyParData(static_cast<std::int32_t>(OBParagraphMarkKind::Bookmark), entries);
+    EXPECT_EQ(entries, (std::vector<OMParDataEntry>{{"sooner", at("INT.")}, {"later", at("Second.")}}));
+    script->GetProxy().CopyParData(static_cast<std::int32_t>(OBParagraphMarkKind::Label), entries);
+    EXPECT_EQ(entries, (std::vector<OMParDataEntry>{{"a label", at("First.")}}));
+    script->GetProxy().CopyParData(7, entries);
+    EXPECT_TRUE(entries.empty()) << "a type no paragraph data has";
+
+    auto* rich = New<OMRTDocument>(kCmdNewText);
+    ASSERT_NE(rich, nullptr);
+    entries = {{"stale", 99}};
+    rich->GetProxy().CopyParData(static_cast<std::int32_t>(OBParagraphMarkKind::Bookmark), entries);
+    EXPECT_TRUE(entries.empty());
 }
 
 } // namespace

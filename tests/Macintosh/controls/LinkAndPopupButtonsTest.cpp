@@ -1,7 +1,8 @@
-// The grey pop-up's look, the pop-up that fills an edit field, and the link button.
+// The grey pop-up's look, the pop-up that fills an edit field, the link button, and the themed pen.
 #include "Macintosh/controls/CURLPushButton.h"
 #include "Macintosh/controls/OMPopupButtonImp.h"
 #include "Macintosh/controls/OMPopupWithEntry.h"
+#include "Macintosh/controls/OMThemePenGuard.h"
 
 #include "platform/DrawingPort.h"
 #include "platform/LControls.h"
@@ -72,6 +73,37 @@ TEST(OMPopupButtonImpTest, TheStatesUseTheGreyRampAndLeaveThePenAsItWas)
     OMPopupButtonImp::Draw(mono, frame, OMPopupButtonImp::State::Normal, false, false);
     EXPECT_EQ(PopupPixelAt(mono, 30, 0), Drawing::kBlack) << "framed in black";
     EXPECT_EQ(PopupPixelAt(mono, 30, 10), Drawing::kWhite);
+}
+
+// ---- The themed pen
+
+TEST(OMThemePenGuardTest, ThePenPaintsInTheBrushInCopyModeAndIsPutBackWithItsColours)
+{
+    Drawing::Color brush;
+    ASSERT_EQ(GetThemeBrushAsColor(kThemeBrushDragHilite, &brush), noErr);
+    Drawing::ImagePort port(20, 20);
+    port.SetForeColor({1, 2, 3});
+    port.SetBackColor({4, 5, 6});
+    port.SetPenMode(Drawing::TransferMode::Xor);
+    port.SetPenSize(3, 3);
+    const Drawing::PortState before = port.GetState();
+    {
+        const OMThemePenGuard pen(port, kThemeBrushDragHilite);
+        EXPECT_EQ(port.GetState().fore, brush);
+        EXPECT_EQ(port.GetState().pen.mode, Drawing::TransferMode::Copy);
+        port.PaintRect({0, 0, 10, 10});
+        port.SetOrigin({5, 5});
+    }
+    EXPECT_EQ(port.PixelAt({7, 7}), brush) << "painted over white, not inverted";
+    Drawing::PortState expected = before;
+    expected.origin = {5, 5};
+    EXPECT_EQ(port.GetState(), expected) << "the origin moved inside stays";
+
+    Drawing::Color unknown{1, 1, 1};
+    EXPECT_EQ(SetThemePen(port, 99), paramErr);
+    EXPECT_EQ(port.GetState().fore, before.fore);
+    EXPECT_EQ(GetThemeBrushAsColor(99, &unknown), paramErr);
+    EXPECT_EQ(unknown, Drawing::kBlack);
 }
 
 // ---- The pop-up that fills an edit field

@@ -20,6 +20,8 @@
 #include "tests/Macintosh/ScriptWindowFixture.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PanePixels.h"
+#include "platform/Appearance.h"
+#include "platform/Drag.h"
 #include "platform/LScrollBar.h"
 
 #include <QMouseEvent>
@@ -160,6 +162,32 @@ TEST_F(OMIndexCardPaneTest, EachCardShowsItsRuleAndSummary)
     };
     EXPECT_GT(inked(1), 20) << "the summary's letters";
     EXPECT_EQ(inked(0), 0) << "an empty summary";
+}
+
+TEST_F(OMIndexCardPaneTest, ADragOverTheCardsMarksWhereItWouldDropInTheThemesDropColour)
+{
+    WidenTo(600);
+    Cards()->SetCardsAcross(3);
+    Drawing::Color brush;
+    ASSERT_EQ(GetThemeBrushAsColor(kThemeBrushDragHilite, &brush), noErr);
+    const QRgb mark = qRgb(brush.red >> 8, brush.green >> 8, brush.blue >> 8);
+    // The left edge of the second card: a drop there goes before it.
+    const OBGenericRect<int> card = Cards()->GetSceneFrame(1);
+    const OBGenericRect<int> edge{card.Left(), card.Top(), card.Left() + 10, card.Bottom()};
+    mDocument->GetSPWindow()->DrawPanes();
+    ASSERT_EQ(PanePixels(*Cards(), mark, edge), 0);
+
+    DragRef drag = nullptr;
+    NewDrag(&drag);
+    Cards()->EnterDropArea(drag);
+    const OBGenericPoint<int> global = Cards()->PortToGlobal(Cards()->LocalToPort({card.Left() + 10, card.Top() + 10}));
+    SetDragMouse(drag, {static_cast<SInt16>(global.mY), static_cast<SInt16>(global.mX)});
+    Cards()->InsideDropArea(drag);
+    ASSERT_EQ(Cards()->GetDropCell(), (STableCell{1, 2}));
+    mDocument->GetSPWindow()->DrawPanes();
+    EXPECT_GT(PanePixels(*Cards(), mark, edge), card.mDimension.mHeight) << "a bar down the card's edge";
+    Cards()->LeaveDropArea(drag);
+    DisposeDrag(drag);
 }
 
 TEST_F(OMIndexCardPaneTest, AClickedSummaryIsEditedAndTabStoresItAsOneStepAndMovesToTheNextHeading)

@@ -84,6 +84,7 @@ TEST_F(DiagnosticsTest, WithoutTheModeNothingShowsAndNoLogIsMade)
     app.Debugger->WriteDebug("SceneHeadingLB change event");
     app.DebugMessage("hello");
     app.SetCurrentSelection(2, 5, 0, 3, "GUN");
+    app.Doc().ParagraphList.AddParagraph("", "", "", -1, 1, "x");
     app.Debugger->StopDebug();
     EXPECT_FALSE(LogExists());
     EXPECT_FALSE(Shown("Debugging Data"));
@@ -105,6 +106,18 @@ TEST_F(DiagnosticsTest, TheLogHoldsTheLinesOfThisRunOnlyInTheirOrder)
     app.Event_Close();
     EXPECT_EQ(app.Debugger, nullptr);
     EXPECT_EQ(Log(), "first\n-12\n");
+}
+
+TEST_F(DiagnosticsTest, ANegativeParagraphIdentifierIsALineOfTheLog)
+{
+    StartDiagnosing();
+    ScriptParagraphListManager& paragraphs = app.Doc().ParagraphList;
+    paragraphs.AddParagraph("", "", "", -1, 1, "x");
+    paragraphs.AddParagraph("", "", "", 0, 1, "y");
+    paragraphs.AddParagraph("", "", "", 4, 1, "z");
+    paragraphs.InsertElement(1, -2147483647 - 1, 1);
+    EXPECT_EQ(Log(), "-1\n-2147483648\n");
+    EXPECT_EQ(paragraphs.List()[0]->GetParagraphID(), -1) << "kept as given";
 }
 
 TEST_F(DiagnosticsTest, ALogThatCannotBeMadeIsToldAndTheProgramRunsOn)
