@@ -71,7 +71,7 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+        Qt::ItemFlags flags = QAbstractItemModel::flags(index) | Qt::ItemIsDragEnabled;
         if (index.isValid() && index.column() < columnCount({}) && IsEditable(ColumnOf(index)))
             flags |= Qt::ItemIsEditable;
         return flags;
@@ -269,11 +269,13 @@ protected:
     }
     void mousePressEvent(QMouseEvent* event) override
     {
+        mPress = MakeEventRecord(*event).value_or(EventRecord{});
         QTreeView::mousePressEvent(event);
         // A click below the rows chooses none.
         if (!indexAt(event->position().toPoint()).isValid())
             mClient.RowsChosen({});
     }
+    void startDrag(Qt::DropActions /*actions*/) override { mClient.RowsDragged(mPress); }
     void focusInEvent(QFocusEvent* event) override
     {
         QTreeView::focusInEvent(event);
@@ -283,6 +285,7 @@ protected:
 private:
     DataBrowserClient& mClient;
     QKeyEvent* mCurrent = nullptr;
+    EventRecord mPress{};
 };
 
 struct DataBrowserView::Private {
@@ -346,6 +349,7 @@ std::unique_ptr<QWidget> DataBrowserView::MakeWidget(const Settings& settings)
     tree->setUniformRowHeights(true);
     tree->setAllColumnsShowFocus(true);
     tree->setExpandsOnDoubleClick(false);
+    tree->setDragEnabled(true);
     tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,7 +1,7 @@
 // The platform's list of rows in columns: a tree view whose cells, rows and selection belong to a client that answers
 // as they show. The rows are the client's shown rows in order, each at its depth under the container rows above it;
 // a container row is open when the client's rows below it are its own. The user's choices of rows, clicks, double
-// clicks, keys, wheel turns, opened and closed containers and edited cells go to the client; a key the client passes
+// clicks, keys, wheel turns, opened and closed containers, edited cells and drags of rows go to the client; a key the client passes
 // back is handled as the tree handles it (arrows move the selection, right and left open and close).
 #pragma once
 
@@ -51,6 +51,8 @@ public:
     // Draws a custom column's cell into the current port, whose local (0, 0) is the cell's top-left; `active` while
     // the view's window is the active one.
     virtual void DrawCell(int /*row*/, int /*column*/, int /*width*/, int /*height*/, bool /*active*/) {}
+    // The user pulled the selected rows away from the mouse-down.
+    virtual void RowsDragged(const EventRecord& /*mouseDown*/) {}
 };
 
 class DataBrowserView {

@@ -1,5 +1,6 @@
 #include "Macintosh/controls/LDataBrowser.h"
 
+#include "Core/Macintosh/OMDragMgr.h"
 #include "Macintosh/controls/OMDataBrowserWheelAttachment.h"
 #include "platform/Appearance.h"
 #include "platform/LComparator.h"
@@ -57,6 +58,13 @@ DataBrowserPropertyID BrowserColumnProperty(const std::vector<LDataBrowser::Colu
     return number >= 1 && number <= static_cast<SInt32>(columns.size())
                ? columns[static_cast<std::size_t>(number - 1)].property
                : 0;
+}
+
+template <typename Columns>
+auto FindBrowserColumn(Columns& columns, DataBrowserPropertyID property)
+{
+    return std::find_if(columns.begin(), columns.end(),
+                        [property](const LDataBrowser::Column& column) { return column.property == property; });
 }
 
 DataBrowserView::Kind BrowserColumnKind(DataBrowserPropertyType type)
@@ -241,8 +249,8 @@ void LDataBrowser::AddItems(std::vector<std::unique_ptr<LDataBrowserItem>> items
 
 void LDataBrowser::RemoveItem(const LDataBrowserItem* item)
 {
-    const auto found = std::find_if(mItems.begin(), mItems.end(), [item](const auto& listed) { return listed.get() == item; });
-    if (!item || found == mItems.end())
+    const auto found = FindItem(item);
+    if (found == mItems.end())
         return;
     std::vector<LDataBrowserItem*> removed = ItemsUnder(item, false);
     std::reverse(removed.begin(), removed.end());
@@ -251,7 +259,7 @@ void LDataBrowser::RemoveItem(const LDataBrowserItem* item)
         DeselectItem(going);
     std::vector<std::unique_ptr<LDataBrowserItem>> owned;
     for (LDataBrowserItem* going : removed) {
-        const auto place = std::find_if(mItems.begin(), mItems.end(), [going](const auto& listed) { return listed.get() == going; });
+        const auto place = FindItem(going);
         owned.push_back(std::move(*place));
         mItems.erase(place);
         std::erase(mOpen, going);
@@ -274,7 +282,7 @@ void LDataBrowser::RemoveAllItems()
 
 void LDataBrowser::UpdateItem(const LDataBrowserItem* item)
 {
-    if (!item || std::none_of(mItems.begin(), mItems.end(), [item](const auto& listed) { return listed.get() == item; }))
+    if (FindItem(item) == mItems.end())
         return;
     const bool inOrder = std::is_sorted(mItems.begin(), mItems.end(), [this](const auto& first, const auto& second) {
         return CompareItems(*first, *second) < 0;
@@ -543,38 +551,39 @@ DataBrowserView::Settings LDataBrowser::GetViewSettings() const
 
 DataBrowserCell LDataBrowser::Cell(int row, int column) const
 {
-    const LDataBrowserItem* item = ItemAtRow(static_cast<UInt32>(row + 1));
-    if (!item || column < 0 || column >= static_cast<int>(mColumns.size()))
+    const LDataBrowserItem* item = ItemOfViewRow(row);
+    const Column* shown = ColumnOfView(column);
+    if (!item || !shown)
         return {};
-    const LDataBrowserItemData data = GetItemData(*item, mColumns[static_cast<std::size_t>(column)].property);
+    const LDataBrowserItemData data = GetItemData(*item, shown->property);
     return {data.text, data.value != 0, data.icon};
 }
 
 bool LDataBrowser::IsRowSelected(int row) const
 {
-    return IsItemSelected(ItemAtRow(static_cast<UInt32>(row + 1)));
+    return IsItemSelected(ItemOfViewRow(row));
 }
 
 void LDataBrowser::RowsChosen(const std::vector<int>& rows)
 {
     std::vector<const LDataBrowserItem*> selected;
     for (const int row : rows)
-        if (const LDataBrowserItem* item = ItemAtRow(static_cast<UInt32>(row + 1)))
+        if (const LDataBrowserItem* item = ItemOfViewRow(row))
             selected.push_back(item);
     SetSelection(std::move(selected));
 }
 
 void LDataBrowser::CellClicked(int row, int column)
 {
-    LDataBrowserItem* item = ItemAtRow(static_cast<UInt32>(row + 1));
-    if (item && column >= 0 && column < static_cast<int>(mColumns.size()) &&
-        mColumns[static_cast<std::size_t>(column)].type == kDataBrowserCheckboxType)
-        ToggleCheckBox(*item, mColumns[static_cast<std::size_t>(column)].property);
+    LDataBrowserItem* item = ItemOfViewRow(row);
+    const Column* shown = ColumnOfView(column);
+    if (item && shown && shown->type == kDataBrowserCheckboxType)
+        ToggleCheckBox(*item, shown->property);
 }
 
 void LDataBrowser::RowDoubleClicked(int row)
 {
-    if (ItemAtRow(static_cast<UInt32>(row + 1)))
+    if (ItemOfViewRow(row))
         ItemsDoubleClicked();
 }
 
@@ -603,25 +612,25 @@ void LDataBrowser::FocusTaken()
 int LDataBrowser::RowDepth(int row) const
 {
     int depth = 0;
-    for (const LDataBrowserItem* item = ItemAtRow(static_cast<UInt32>(row + 1)); item && item->mParent; item = item->mParent)
+    for (const LDataBrowserItem* item = ItemOfViewRow(row); item && item->mParent; item = item->mParent)
         ++depth;
     return depth;
 }
 
 bool LDataBrowser::RowIsContainer(int row) const
 {
-    const LDataBrowserItem* item = ItemAtRow(static_cast<UInt32>(row + 1));
+    const LDataBrowserItem* item = ItemOfViewRow(row);
     return item && GetItemData(*item, LDataBrowserItem::kIsContainerProperty).value != 0;
 }
 
 bool LDataBrowser::RowIsOpen(int row) const
 {
-    return IsOpen(ItemAtRow(static_cast<UInt32>(row + 1)));
+    return IsOpen(ItemOfViewRow(row));
 }
 
 void LDataBrowser::RowToggled(int row, bool open)
 {
-    LDataBrowserItem* item = ItemAtRow(static_cast<UInt32>(row + 1));
+    LDataBrowserItem* item = ItemOfViewRow(row);
     if (!item)
         return;
     if (open)
@@ -632,23 +641,39 @@ void LDataBrowser::RowToggled(int row, bool open)
 
 void LDataBrowser::CellEdited(int row, int column, const std::string& text)
 {
-    LDataBrowserItem* item = ItemAtRow(static_cast<UInt32>(row + 1));
-    if (!item || column < 0 || column >= static_cast<int>(mColumns.size()))
+    LDataBrowserItem* item = ItemOfViewRow(row);
+    const Column* shown = ColumnOfView(column);
+    if (!item || !shown)
         return;
-    LDataBrowserItemData data = GetItemData(*item, mColumns[static_cast<std::size_t>(column)].property);
+    LDataBrowserItemData data = GetItemData(*item, shown->property);
     data.text = text;
-    if (item->SetData(mColumns[static_cast<std::size_t>(column)].property, data) == noErr)
+    if (item->SetData(shown->property, data) == noErr)
         UpdateItem(item);
 }
 
 void LDataBrowser::DrawCell(int row, int column, int width, int height, bool active)
 {
-    LDataBrowserItem* item = ItemAtRow(static_cast<UInt32>(row + 1));
-    if (!item || column < 0 || column >= static_cast<int>(mColumns.size()))
+    LDataBrowserItem* item = ItemOfViewRow(row);
+    const Column* shown = ColumnOfView(column);
+    if (!item || !shown)
         return;
     const DataBrowserItemState state = GetItemState(item) | (active ? kDataBrowserItemIsActive : 0);
-    item->DrawItem(mColumns[static_cast<std::size_t>(column)].property, state,
-                   Rect{0, 0, static_cast<std::int16_t>(height), static_cast<std::int16_t>(width)});
+    item->DrawItem(shown->property, state, Rect{0, 0, static_cast<std::int16_t>(height), static_cast<std::int16_t>(width)});
+}
+
+void LDataBrowser::RowsDragged(const EventRecord& mouseDown)
+{
+    DragRef drag = nullptr;
+    NewDrag(&drag);
+    bool dragged = false;
+    DragItemRef next = 1;
+    for (LDataBrowserItem* item : GetSelectedItems()) {
+        DragItemRef reference = next++;
+        dragged = item->AddDragItem(drag, &reference) || dragged;
+    }
+    if (dragged)
+        OMDragMgr::Instance()->TrackDrag(drag, mouseDown);
+    DisposeDrag(drag);
 }
 
 SInt32 LDataBrowser::CompareItems(const LDataBrowserItem& first, const LDataBrowserItem& second) const
@@ -770,16 +795,30 @@ void LDataBrowser::ToggleCheckBox(LDataBrowserItem& item, DataBrowserPropertyID 
         UpdateItem(&item);
 }
 
+std::vector<std::unique_ptr<LDataBrowserItem>>::iterator LDataBrowser::FindItem(const LDataBrowserItem* item)
+{
+    return std::find_if(mItems.begin(), mItems.end(), [item](const auto& listed) { return listed.get() == item; });
+}
+
+LDataBrowserItem* LDataBrowser::ItemOfViewRow(int row) const
+{
+    return row >= 0 ? ItemAtRow(static_cast<UInt32>(row + 1)) : nullptr;
+}
+
+const LDataBrowser::Column* LDataBrowser::ColumnOfView(int column) const
+{
+    return column >= 0 && column < static_cast<int>(mColumns.size()) ? &mColumns[static_cast<std::size_t>(column)] : nullptr;
+}
+
 int LDataBrowser::ColumnIndex(DataBrowserPropertyID property) const
 {
-    const auto found = std::find_if(mColumns.begin(), mColumns.end(), [property](const Column& column) { return column.property == property; });
+    const auto found = FindBrowserColumn(mColumns, property);
     return found == mColumns.end() ? -1 : static_cast<int>(found - mColumns.begin());
 }
 
 LDataBrowser::Column* LDataBrowser::Description(DataBrowserPropertyID property)
 {
-    const auto found = std::find_if(mDescriptions.begin(), mDescriptions.end(),
-                                    [property](const Column& column) { return column.property == property; });
+    const auto found = FindBrowserColumn(mDescriptions, property);
     return found == mDescriptions.end() ? nullptr : &*found;
 }
 

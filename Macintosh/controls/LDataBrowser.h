@@ -183,6 +183,8 @@ private:
     void RowToggled(int row, bool open) override;
     void CellEdited(int row, int column, const std::string& text) override;
     void DrawCell(int row, int column, int width, int height, bool active) override;
+    // The selected items that add themselves to a drag are dragged.
+    void RowsDragged(const EventRecord& mouseDown) override;
 
     SInt32 CompareItems(const LDataBrowserItem& first, const LDataBrowserItem& second) const;
     void Sort();
@@ -197,6 +199,10 @@ private:
     void SetSelection(std::vector<const LDataBrowserItem*> selected);
     void Destroy(std::unique_ptr<LDataBrowserItem> item);
     void ToggleCheckBox(LDataBrowserItem& item, DataBrowserPropertyID property);
+    std::vector<std::unique_ptr<LDataBrowserItem>>::iterator FindItem(const LDataBrowserItem* item);
+    // The view counts rows and columns from 0; null outside.
+    LDataBrowserItem* ItemOfViewRow(int row) const;
+    const Column* ColumnOfView(int column) const;
     // The shown column's number from 0; -1 for none.
     int ColumnIndex(DataBrowserPropertyID property) const;
     // The description's column for the property; null for none.

@@ -83,9 +83,9 @@ public:
     // while the window is active.
     virtual void DrawItem(DataBrowserPropertyID /*property*/, DataBrowserItemState /*state*/, const Rect& /*cell*/) {}
 
-    // A drag of the browser's rows is starting: the item adds its flavours as a drag item and gives that item's
-    // reference; false when it is not dragged.
-    virtual bool AddDragItem(DragRef /*drag*/, DragItemRef* /*outItem*/) { return false; }
+    // A drag of the selected rows is starting: the item adds its flavours to the drag item whose reference it is
+    // handed, free for it, or to another it gives back there; false when it is not dragged.
+    virtual bool AddDragItem(DragRef /*drag*/, DragItemRef* /*ioItem*/) { return false; }
     // The drag item dropped on this item, asked about and then received.
     virtual bool AcceptDrag(DragRef /*drag*/, DragItemRef /*item*/) { return false; }
     virtual bool ReceiveDrag(DragRef /*drag*/, DragItemRef /*item*/) { return false; }

@@ -7,13 +7,16 @@
 #include "platform/LWindow.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
+#include "tests/Core/Macintosh/DragSubstitutes.h"
 #include "tests/Macintosh/DataBrowserRows.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -71,6 +74,12 @@ private:
 class ProbeItem : public NamedItem {
 public:
     using NamedItem::NamedItem;
+    bool AddDragItem(DragRef drag, DragItemRef* ioItem) override
+    {
+        const std::string name = LDataBrowser::GetItemData(*this, kNameProperty).text;
+        AddDragItemFlavor(drag, *ioItem, FourCC("TEXT"), name.data(), static_cast<Size>(name.size()), 0);
+        return true;
+    }
     bool AcceptDrag(DragRef, DragItemRef item) override
     {
         asked.push_back(item);
@@ -137,7 +146,7 @@ protected:
         auto* browser = static_cast<LDataBrowser*>(mWindow->AddSubPane(std::make_unique<LDataBrowser>(stream)));
         browser->FinishCreate();
         browser->AddListener(&mHeard);
-        ShowWindow(mWindowRef);
+        mWindow->Show();
         return *browser;
     }
     NamedItem* Add(LDataBrowser& browser, const std::string& name, const std::string& rank = "")
@@ -566,6 +575,61 @@ TEST_F(LDataBrowserTest, ADragIsOfferedItemByItemToItsTargetUntilOneIsRefused)
     DisposeDrag(empty);
 }
 
+TEST_F(LDataBrowserTest, PullingTheSelectedRowsDragsThoseThatAddThemselvesAndADropGoesToTheRowUnderIt)
+{
+    LDataBrowser& browser = Make({{"selectionFlags", 0}});
+    ProbeItem* first = AddUnder<ProbeItem>(browser, "A", nullptr);
+    Add(browser, "B");
+    ProbeItem* third = AddUnder<ProbeItem>(browser, "C", nullptr);
+    browser.SelectItem(first);
+    browser.SelectItem(browser.ItemAtRow(2));
+    browser.SelectItem(third);
+
+    DragMgrSubstitute substitute;
+    std::vector<std::string> dragged;
+    substitute.manager->drop = [&dragged](DragRef drag) {
+        UInt16 count = 0;
+        CountDragItems(drag, &count);
+        for (UInt16 index = 1; index <= count; ++index) {
+            DragItemRef item = 0;
+            GetDragItemReferenceNumber(drag, index, &item);
+            char text[8] = {};
+            Size size = sizeof(text);
+            GetFlavorData(drag, item, FourCC("TEXT"), text, &size, 0);
+            dragged.push_back(std::to_string(item) + std::string(text, static_cast<std::size_t>(size)));
+        }
+    };
+    QWidget* viewport = DataBrowserRows::Tree(browser).viewport();
+    const QPoint from = DataBrowserRows::CellCentre(browser, 1, LDataBrowserItem::kNameProperty);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent pull(QEvent::MouseMove, from + QPoint(0, 40), viewport->mapToGlobal(from + QPoint(0, 40)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &pull);
+    QApplication::sendEvent(viewport, &pull);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 40));
+    EXPECT_EQ(dragged, (std::vector<std::string>{"1A", "3C"}));
+
+    QWidget& window = *GetWindowWidget(mWindowRef);
+    const auto drop = [&](UInt32 row) {
+        const QPoint at = viewport->mapTo(&window, DataBrowserRows::CellCentre(browser, row, LDataBrowserItem::kNameProperty));
+        QMimeData data;
+        data.setText("x");
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &dropped);
+        return dropped.isAccepted();
+    };
+    EXPECT_TRUE(drop(3));
+    EXPECT_EQ(third->received.size(), 1u);
+    EXPECT_TRUE(first->received.empty());
+    first->refused = third->received.front();
+    EXPECT_FALSE(drop(1));
+    EXPECT_TRUE(first->received.empty());
+    // Row 2 is an item that takes nothing.
+    EXPECT_FALSE(drop(2));
+}
+
 TEST_F(LDataBrowserTest, EditCommandsActOnTheCellBeingEditedWhoseTextTheItemTakes)
 {
     LDataBrowser& browser = Make({});
@@ -613,7 +677,10 @@ TEST_F(LDataBrowserTest, ACustomColumnsCellsAreDrawnByTheirItemInItsState)
         item->drawnStates.clear();
         const QImage shown = tree.grab().toImage();
         const QPoint inside = tree.visualRect(tree.model()->index(0, 0)).center() + tree.viewport()->pos();
-        EXPECT_EQ(shown.pixelColor(inside * shown.devicePixelRatio()), QColor(Qt::red));
+        // The item's red, perhaps under the style's light touch of the selection.
+        const QColor pixel = shown.pixelColor(inside * shown.devicePixelRatio());
+        EXPECT_GT(pixel.red(), 200);
+        EXPECT_LT(pixel.green() + pixel.blue(), 80);
         // The text column is the view's own.
         EXPECT_EQ(item->drawnStates.size(), 1u);
         return item->drawnStates.empty() ? kDataBrowserItemNoState : item->drawnStates.back();
