@@ -51,7 +51,7 @@ public:
     }
     QModelIndex parent(const QModelIndex& child) const override
     {
-        if (!child.isValid())
+        if (!Holds(child))
             return {};
         const int parentRow = mParents[static_cast<std::size_t>(RowOf(child))];
         return parentRow < 0 ? QModelIndex() : IndexOf(parentRow, 0);
@@ -129,7 +129,6 @@ public:
         return createIndex(mPositions[static_cast<std::size_t>(row)], column, static_cast<quintptr>(row));
     }
     static int RowOf(const QModelIndex& index) { return static_cast<int>(index.internalId()); }
-    const std::vector<Column>& Columns() const { return mColumns; }
     const Column& ColumnOf(const QModelIndex& index) const { return mColumns[static_cast<std::size_t>(index.column())]; }
     bool HasDisclosure() const
     {
@@ -137,11 +136,19 @@ public:
     }
 
 private:
+    // An index made before the rows last changed may name a row that is no longer there.
+    bool Holds(const QModelIndex& index) const
+    {
+        return index.isValid() && RowOf(index) < static_cast<int>(mParents.size());
+    }
     static bool IsEditable(const Column& column) { return column.editable && column.kind == Kind::Text; }
     DataBrowserCell Cell(const QModelIndex& index) const { return mClient.Cell(RowOf(index), index.column()); }
     const std::vector<int>& ChildrenOf(const QModelIndex& parent) const
     {
-        return parent.isValid() ? mChildren[static_cast<std::size_t>(RowOf(parent))] : mTop;
+        static const std::vector<int> kNone;
+        if (!parent.isValid())
+            return mTop;
+        return Holds(parent) ? mChildren[static_cast<std::size_t>(RowOf(parent))] : kNone;
     }
     void Rebuild()
     {
