@@ -123,7 +123,7 @@ void OMNewDocDialog::ShowCategory(const OMTemplateControl& control)
 
 bool OMNewDocDialog::OpenSelectedTemplate()
 {
-    const LDataBrowserItem* row = mBrowser.GetSelectedItem();
+    const LDataBrowserItem* row = mBrowser.GetSelectionAnchor();
     if (!row)
         return false;
     const auto* item = dynamic_cast<const OMTemplateDataItem*>(row);
@@ -138,7 +138,7 @@ bool OMNewDocDialog::OpenSelectedTemplate()
 
 void OMNewDocDialog::UpdateOK()
 {
-    const bool chosen = dynamic_cast<const OMTemplateDataItem*>(mBrowser.GetSelectedItem()) != nullptr;
+    const bool chosen = dynamic_cast<const OMTemplateDataItem*>(mBrowser.GetSelectionAnchor()) != nullptr;
     if (LPane* ok = GetDialog().FindPaneByID(kOKButtonID))
         chosen ? ok->Enable() : ok->Disable();
 }

@@ -2,14 +2,13 @@
 
 #include "Core/Common/strings/OBMacRoman.h"
 
-void OMTemplateDataItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
+OSStatus OMTemplateDataItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
 {
-    if (property != kNameProperty) {
-        LDataBrowserItem::GetData(property, data);
-        return;
-    }
+    if (property != kNameProperty)
+        return LDataBrowserItem::GetData(property, data);
     data.text = OBMacRoman::FromUTF8(mName).text;
     data.icon = mIcon;
+    return noErr;
 }
 
 void OMTemplateDataItem::ItemNotification(DataBrowserItemNotification message)

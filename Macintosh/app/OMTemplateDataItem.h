@@ -14,7 +14,7 @@ public:
     const std::string& GetName() const { return mName; }
     bool IsSelected() const { return mSelected; }
 
-    void GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
+    OSStatus GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
     void ItemNotification(DataBrowserItemNotification message) override;
 
 private:

@@ -1,7 +1,9 @@
 #include "Macintosh/report-sheets/OMCharacterReportDataItem.h"
 
-void OMCharacterReportDataItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
+OSStatus OMCharacterReportDataItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
 {
-    if (property == kCharacterProperty)
-        data.text = mCharacter.GetName();
+    if (property != kCharacterProperty)
+        return LDataBrowserItem::GetData(property, data);
+    data.text = mCharacter.GetName();
+    return noErr;
 }

@@ -11,7 +11,7 @@ public:
     explicit OMCharacterReportDataItem(const OBCharacter& character) : mCharacter(character) {}
 
     const OBCharacter& GetCharacter() const { return mCharacter; }
-    void GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
+    OSStatus GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
 
 private:
     OBCharacter mCharacter;

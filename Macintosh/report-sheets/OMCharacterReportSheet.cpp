@@ -18,13 +18,13 @@ OMCharacterReportSheet::OMCharacterReportSheet(LWindow& parent, OBSPText& source
     if (mList.GetItemCount() != 0)
         mList.SelectItem(mList.ItemAtRow(mList.GetItemCount()));
     ShowFont();
-    EnableDefaultButton(mList.GetSelectedItem() != nullptr);
+    EnableDefaultButton(mList.GetSelectionAnchor() != nullptr);
 }
 
 void OMCharacterReportSheet::ListenToMessage(MessageT message, void* parameter)
 {
     if (message == LDataBrowser::msg_ItemSelected || message == LDataBrowser::msg_ItemDeselected)
-        EnableDefaultButton(mList.GetSelectedItem() != nullptr);
+        EnableDefaultButton(mList.GetSelectionAnchor() != nullptr);
     else
         OMReportSheet::ListenToMessage(message, parameter);
 }
@@ -32,7 +32,7 @@ void OMCharacterReportSheet::ListenToMessage(MessageT message, void* parameter)
 void OMCharacterReportSheet::ApplyToPrefs()
 {
     ApplyFont();
-    if (const auto* row = static_cast<const OMCharacterReportDataItem*>(mList.GetSelectedItem()))
+    if (const auto* row = static_cast<const OMCharacterReportDataItem*>(mList.GetSelectionAnchor()))
         Prefs().SetCharacterName(row->GetCharacter().GetName());
 }
 

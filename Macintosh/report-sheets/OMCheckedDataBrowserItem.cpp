@@ -1,9 +1,11 @@
 #include "Macintosh/report-sheets/OMCheckedDataBrowserItem.h"
 
-void OMCheckedDataBrowserItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
+OSStatus OMCheckedDataBrowserItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
 {
-    if (property == kCheckProperty)
-        data.value = mChecked;
+    if (property != kCheckProperty)
+        return LDataBrowserItem::GetData(property, data);
+    data.value = mChecked;
+    return noErr;
 }
 
 OSStatus OMCheckedDataBrowserItem::SetData(DataBrowserPropertyID property, const LDataBrowserItemData& data)

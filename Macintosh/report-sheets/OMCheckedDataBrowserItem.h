@@ -10,7 +10,7 @@ public:
     bool IsChecked() const { return mChecked != 0; }
     void SetChecked(bool checked) { mChecked = checked ? 1 : 0; }
 
-    void GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
+    OSStatus GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
     OSStatus SetData(DataBrowserPropertyID property, const LDataBrowserItemData& data) override;
 
 private:

@@ -1,9 +1,9 @@
 #include "Macintosh/report-sheets/OMScriptDataBrowserItem.h"
 
-void OMScriptDataBrowserItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
+OSStatus OMScriptDataBrowserItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
 {
-    if (property == kNameProperty)
-        data.text = mElement.GetDisplayName();
-    else
-        OMCheckedDataBrowserItem::GetData(property, data);
+    if (property != kNameProperty)
+        return OMCheckedDataBrowserItem::GetData(property, data);
+    data.text = mElement.GetDisplayName();
+    return noErr;
 }

@@ -9,7 +9,7 @@ public:
     explicit OMScriptDataBrowserItem(const OBElement& element) : mElement(element) {}
 
     const OBElement& GetElement() const { return mElement; }
-    void GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
+    OSStatus GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
 
 private:
     OBElement mElement;

@@ -1,11 +1,12 @@
 #include "Macintosh/report-sheets/OMScriptNoteDataBrowserItem.h"
 
-void OMScriptNoteDataBrowserItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
+OSStatus OMScriptNoteDataBrowserItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
 {
     if (property == kMarkProperty)
         data.text = std::string(1, mDefinition.Marker());
     else if (property == kNameProperty)
         data.text = mDefinition.GetName();
     else
-        OMCheckedDataBrowserItem::GetData(property, data);
+        return OMCheckedDataBrowserItem::GetData(property, data);
+    return noErr;
 }

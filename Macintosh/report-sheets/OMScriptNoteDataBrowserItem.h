@@ -11,7 +11,7 @@ public:
     explicit OMScriptNoteDataBrowserItem(const OBNoteMarker& definition) : mDefinition(definition) {}
 
     const OBNoteMarker& GetDefinition() const { return mDefinition; }
-    void GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
+    OSStatus GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
 
 private:
     OBNoteMarker mDefinition;

@@ -46,7 +46,7 @@ void OMListEditingSheet::ShowOnWindow(LWindow& window)
 
 void OMListEditingSheet::TakeEdit()
 {
-    LDataBrowserItem* row = mRows.GetSelectedItem();
+    LDataBrowserItem* row = mRows.GetSelectionAnchor();
     if (!row)
         return;
     StoreEdit(*row);
@@ -78,7 +78,7 @@ void OMListEditingSheet::AddSelectingRow()
 
 void OMListEditingSheet::DeleteSelectedRow()
 {
-    const LDataBrowserItem* row = mRows.GetSelectedItem();
+    const LDataBrowserItem* row = mRows.GetSelectionAnchor();
     if (!row)
         return;
     if (mRows.GetItemCount() == 1) {

@@ -30,7 +30,7 @@ protected:
     template <class Item>
     Item* SelectedRow() const
     {
-        return static_cast<Item*>(mRows.GetSelectedItem());
+        return static_cast<Item*>(mRows.GetSelectionAnchor());
     }
 
     // The last step of opening: the selection and the current-item menu filled in, the sheet shown on the window.

@@ -1,13 +1,14 @@
 #include "Macintosh/sheets-dialogs/OMRevisionDataItem.h"
 
-void OMRevisionDataItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
+OSStatus OMRevisionDataItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
 {
     if (property == kNameProperty)
         data.text = Revision().GetName();
     else if (property == kCheckBoxProperty)
         data.value = 1;
     else
-        LDataBrowserItem::GetData(property, data);
+        return LDataBrowserItem::GetData(property, data);
+    return noErr;
 }
 
 SInt32 OMRevisionComparator::Compare(const void* item1, const void* item2) const

@@ -18,7 +18,7 @@ public:
     std::int32_t Position() const { return mPosition; }
 
     // 'name' is the set's name; 'cbox' always shows checked.
-    void GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
+    OSStatus GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
 
 private:
     OBRevisionMgr& mRevisions;

@@ -1,11 +1,11 @@
 #include "Macintosh/sheets-dialogs/OMScriptNoteDataItem.h"
 
-void OMScriptNoteDataItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
+OSStatus OMScriptNoteDataItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
 {
-    if (property == kNameProperty)
-        data.text = NoteMarkerLabel(mDefinition);
-    else
-        LDataBrowserItem::GetData(property, data);
+    if (property != kNameProperty)
+        return LDataBrowserItem::GetData(property, data);
+    data.text = NoteMarkerLabel(mDefinition);
+    return noErr;
 }
 
 SInt32 OMScriptNoteComparator::Compare(const void* item1, const void* item2) const

@@ -16,7 +16,7 @@ public:
     std::int32_t Order() const { return mOrder; }
 
     // 'name' is the definition's label.
-    void GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
+    OSStatus GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const override;
 
 private:
     OBNoteMarker mDefinition;

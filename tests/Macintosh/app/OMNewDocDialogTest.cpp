@@ -171,7 +171,7 @@ TEST_F(OMNewDocDialogTest, TheListAsksForOKOnReturnEnterOrADoubleClickAndForClos
     QTest::keyClick(&tree, Qt::Key_Escape);
     DataBrowserRows::DoubleClick(list, 2, LDataBrowserItem::kNameProperty);
     EXPECT_EQ(recorder.heard, (std::vector<MessageT>{900, 900, 4, 900}));
-    EXPECT_EQ(list.GetSelectedItem(), list.ItemAtRow(2));
+    EXPECT_EQ(list.GetSelectionAnchor(), list.ItemAtRow(2));
     EXPECT_TRUE(static_cast<OMTemplateDataItem*>(list.ItemAtRow(2))->IsSelected());
     EXPECT_FALSE(static_cast<OMTemplateDataItem*>(list.ItemAtRow(1))->IsSelected());
 }

@@ -102,7 +102,7 @@ TEST_F(OMListReportSheetTest, NoteDefinitionsOfOneNameAreTickedApartByID)
             EXPECT_EQ(Boxes(sheet), (std::vector<SInt32>{0, 1}));
             // A click on the name selects the row and leaves its box.
             ClickList(sheet, list, 2, FourCC("name"));
-            EXPECT_EQ(list.GetSelectedItem(), list.ItemAtRow(2));
+            EXPECT_EQ(list.GetSelectionAnchor(), list.ItemAtRow(2));
             EXPECT_EQ(Boxes(sheet), (std::vector<SInt32>{0, 1}));
             Click(sheet, kSheetOK);
         });
@@ -201,7 +201,7 @@ TEST_F(OMListReportSheetTest, CharactersAreInAlphabeticalOrderWithTheLastSelecte
     Cast({"CAROL", "\x8E" "mile", "bob", "adam", "Bob", "\x83" "MILE"});
     OMCharacterReportSheet sheet(Window(), Text());
     EXPECT_EQ(Names(sheet.GetList()), "adam Bob bob CAROL \x83" "MILE \x8E" "mile");
-    EXPECT_EQ(sheet.GetList().GetSelectedItem(), sheet.GetList().ItemAtRow(6));
+    EXPECT_EQ(sheet.GetList().GetSelectionAnchor(), sheet.GetList().ItemAtRow(6));
     EXPECT_TRUE(IsEnabled(sheet, kSheetOK));
 }
 
@@ -212,7 +212,7 @@ TEST_F(OMListReportSheetTest, ClearingTheSelectionDisablesOKAndOKTakesTheSelecte
     LDataBrowser& list = sheet.GetList();
     Run(sheet, [&] {
         ClickList(sheet, list, 4, FourCC("CHAR"));
-        EXPECT_EQ(list.GetSelectedItem(), nullptr);
+        EXPECT_EQ(list.GetSelectionAnchor(), nullptr);
         EXPECT_FALSE(IsEnabled(sheet, kSheetOK));
         Click(sheet, kSheetOK);
         ClickList(sheet, list, 1, FourCC("CHAR"));

@@ -48,7 +48,7 @@ TEST_F(OMScriptNotesSheetTest, OpeningListsTheDefinitionsWithTheLastSelectedAndT
     auto sheet = Open();
     EXPECT_EQ(Rows(*sheet).GetItemCount(), 3u);
     EXPECT_EQ(DataBrowserRows::Text(Rows(*sheet), 1), "[a] - A");
-    EXPECT_EQ(Rows(*sheet).GetSelectedItem(), Rows(*sheet).ItemAtRow(3));
+    EXPECT_EQ(Rows(*sheet).GetSelectionAnchor(), Rows(*sheet).ItemAtRow(3));
     EXPECT_EQ(Control(*sheet, kNotesName).GetDescriptor(), "C");
     EXPECT_EQ(Control(*sheet, kMarker).GetDescriptor(), "c");
     EXPECT_EQ(Control(*sheet, kNotesCurrent).GetValue(), 2);
@@ -114,7 +114,7 @@ TEST_F(OMScriptNotesSheetTest, ANewDefinitionTakesAFreeMarkerIDAndNameAndIsSelec
     auto sheet = Open();
     Click(*sheet, kNotesNew);
     ASSERT_EQ(Rows(*sheet).GetItemCount(), 3u);
-    EXPECT_EQ(Rows(*sheet).GetSelectedItem(), Rows(*sheet).ItemAtRow(3));
+    EXPECT_EQ(Rows(*sheet).GetSelectionAnchor(), Rows(*sheet).ItemAtRow(3));
     EXPECT_EQ(Control(*sheet, kNotesName).GetDescriptor(), "Note");
     Click(*sheet, OMScriptNotesSheet::msg_Accept);
     const OBNoteMarker& added = Manager().GetDefinitions().at(2);
