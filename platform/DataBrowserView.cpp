@@ -71,9 +71,13 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        Qt::ItemFlags flags = QAbstractItemModel::flags(index) | Qt::ItemIsDragEnabled;
-        if (index.isValid() && index.column() < columnCount({}) && IsEditable(ColumnOf(index)))
+        Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+        if (!index.isValid())
+            return flags;
+        if (index.column() < columnCount({}) && IsEditable(ColumnOf(index)))
             flags |= Qt::ItemIsEditable;
+        if (RowOf(index) < mClient.RowCount() && mClient.RowDrags(RowOf(index)))
+            flags |= Qt::ItemIsDragEnabled;
         return flags;
     }
     QVariant data(const QModelIndex& index, int role) const override

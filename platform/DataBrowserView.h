@@ -51,6 +51,8 @@ public:
     // Draws a custom column's cell into the current port, whose local (0, 0) is the cell's top-left; `active` while
     // the view's window is the active one.
     virtual void DrawCell(int /*row*/, int /*column*/, int /*width*/, int /*height*/, bool /*active*/) {}
+    // Whether the row would go with a drag pulled from it; a pull from rows that would not sweeps a selection.
+    virtual bool RowDrags(int /*row*/) const { return false; }
     // The user pulled the selected rows away from the mouse-down.
     virtual void RowsDragged(const EventRecord& /*mouseDown*/) {}
 };

@@ -661,6 +661,19 @@ void LDataBrowser::DrawCell(int row, int column, int width, int height, bool act
     item->DrawItem(shown->property, state, Rect{0, 0, static_cast<std::int16_t>(height), static_cast<std::int16_t>(width)});
 }
 
+bool LDataBrowser::RowDrags(int row) const
+{
+    LDataBrowserItem* item = ItemOfViewRow(row);
+    if (!item)
+        return false;
+    DragRef drag = nullptr;
+    NewDrag(&drag);
+    DragItemRef reference = 1;
+    const bool adds = item->AddDragItem(drag, &reference);
+    DisposeDrag(drag);
+    return adds;
+}
+
 void LDataBrowser::RowsDragged(const EventRecord& mouseDown)
 {
     DragRef drag = nullptr;

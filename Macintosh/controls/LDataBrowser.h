@@ -183,6 +183,8 @@ private:
     void RowToggled(int row, bool open) override;
     void CellEdited(int row, int column, const std::string& text) override;
     void DrawCell(int row, int column, int width, int height, bool active) override;
+    // An item goes with a drag when it adds itself to one.
+    bool RowDrags(int row) const override;
     // The selected items that add themselves to a drag are dragged.
     void RowsDragged(const EventRecord& mouseDown) override;
 

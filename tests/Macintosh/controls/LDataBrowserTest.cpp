@@ -630,6 +630,27 @@ TEST_F(LDataBrowserTest, PullingTheSelectedRowsDragsThoseThatAddThemselvesAndADr
     EXPECT_FALSE(drop(2));
 }
 
+TEST_F(LDataBrowserTest, PullingAcrossRowsThatWouldNotGoWithADragSelectsThem)
+{
+    LDataBrowser& browser = Make({{"selectionFlags", 0}});
+    for (const char* name : {"A", "B", "C"})
+        Add(browser, name);
+    DragMgrSubstitute substitute;
+    bool dragged = false;
+    substitute.manager->drop = [&dragged](DragRef) { dragged = true; };
+    QWidget* viewport = DataBrowserRows::Tree(browser).viewport();
+    const QPoint from = DataBrowserRows::CellCentre(browser, 1, LDataBrowserItem::kNameProperty);
+    const QPoint to = DataBrowserRows::CellCentre(browser, 3, LDataBrowserItem::kNameProperty);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent pull(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &pull);
+    QApplication::sendEvent(viewport, &pull);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_FALSE(dragged);
+    for (UInt32 row = 1; row <= 3; ++row)
+        EXPECT_TRUE(browser.IsItemSelected(browser.ItemAtRow(row))) << row;
+}
+
 TEST_F(LDataBrowserTest, EditCommandsActOnTheCellBeingEditedWhoseTextTheItemTakes)
 {
     LDataBrowser& browser = Make({});
