@@ -34,11 +34,6 @@ private:
     txeMemoryUse<txeLineRecord> mRecords;
 };
 
-bool IsBreakCandidate(const txeLineRecord& line)
-{
-    return line.flags != kTxeEndRecordFlags && (line.flags & kTxeLineFirst);
-}
-
 } // namespace
 
 // Steps over the break candidates of a block's lines, into the following block at most once, placing the lines a
@@ -65,7 +60,7 @@ public:
                 mPending.Reach(mBlock, ++mIndex);
             if (AtEnd() && !Cross(allowCrossing))
                 return false;
-        } while (!IsBreakCandidate(Line()));
+        } while (!OBBreakWindow::IsBreakCandidate(Line()));
         return true;
     }
 
@@ -78,7 +73,7 @@ public:
             std::upper_bound(lines + mIndex, lines + mCount, offset,
                              [](std::int32_t value, const txeLineRecord& line) { return value < line.start; });
         mIndex = static_cast<std::size_t>(after - lines);
-        while (!AtEnd() && !IsBreakCandidate(Line()))
+        while (!AtEnd() && !OBBreakWindow::IsBreakCandidate(Line()))
             ++mIndex;
         mPending.Reach(mBlock, mIndex);
         return !AtEnd();
@@ -97,9 +92,9 @@ public:
         for (std::size_t index = mIndex; index < mCount; ++index) {
             mPending.Reach(mBlock, index);
             const txeLineRecord& line = (*mLines)[static_cast<std::int32_t>(index)];
-            if (line.flags == kTxeEndRecordFlags || (IsBreakCandidate(line) && !onPage(line)))
+            if (line.flags == kTxeEndRecordFlags || (OBBreakWindow::IsBreakCandidate(line) && !onPage(line)))
                 break;
-            if (IsBreakCandidate(line)) {
+            if (OBBreakWindow::IsBreakCandidate(line)) {
                 last[slot] = index;
                 slot = slot + 1 == kKept ? 0 : slot + 1;
                 ++seen;
@@ -188,7 +183,7 @@ bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_
 {
     mDocument = document;
     OBLineCursor cursor(*mText, document, block, pending);
-    if (cursor.AtEnd() || (!IsBreakCandidate(cursor.Line()) && !cursor.Next(false)))
+    if (cursor.AtEnd() || (!OBBreakWindow::IsBreakCandidate(cursor.Line()) && !cursor.Next(false)))
         return false;
     if (cursor.Offset() <= start - block->start && !cursor.SkipThrough(start - block->start))
         return false;
@@ -242,7 +237,7 @@ std::int32_t OBBreakWindow::RecordLinesBefore(const txeTextBlock* block, std::in
         const HeldLines held(*earlier);
         const std::span<const txeLineRecord> lines = held.Lines();
         for (auto line = lines.rbegin(); line != lines.rend() && count < before.size(); ++line) {
-            if (!IsBreakCandidate(*line))
+            if (!OBBreakWindow::IsBreakCandidate(*line))
                 continue;
             const std::int32_t linePage = PageOfLine(mDocument, *line);
             if (count == 0)
@@ -269,20 +264,46 @@ bool OBBreakWindow::StartsPage(const txeLineRecord& line, std::int32_t position)
 
 std::vector<OBBreakWindow::HeadLine> OBBreakWindow::Head(txeDocument* document, const txeTextBlock& block)
 {
+    return ReadLines(document, block, block.start, block.end, kSize - kFirstOfNextPage);
+}
+
+std::vector<OBBreakWindow::HeadLine> OBBreakWindow::Candidates(txeDocument* document, const txeTextBlock& block,
+                                                               std::int32_t from, std::int32_t through)
+{
+    return ReadLines(document, block, from, through, static_cast<std::size_t>(block.end - block.start) + 1);
+}
+
+std::vector<OBBreakWindow::HeadLine> OBBreakWindow::ReadLines(txeDocument* document, const txeTextBlock& block,
+                                                              std::int32_t from, std::int32_t through,
+                                                              std::size_t most)
+{
     mDocument = document;
     // Read between passes too, when the elements may have changed since the last.
     mTypesOfSheets.clear();
-    std::vector<HeadLine> head;
-    head.reserve(kSize - kFirstOfNextPage);
+    std::vector<HeadLine> read;
+    read.reserve(std::min<std::size_t>(most, kSize));
     const HeldLines held(block);
     for (const txeLineRecord& line : held.Lines()) {
-        if (head.size() == static_cast<std::size_t>(kSize - kFirstOfNextPage) || line.flags == kTxeEndRecordFlags)
-            break;
         const std::int32_t position = block.start + line.start;
-        if (IsBreakCandidate(line))
-            head.push_back({position, line.flags, TypeOfParagraphAt(position), StartsPage(line, position)});
+        if (read.size() == most || line.flags == kTxeEndRecordFlags || position > through)
+            break;
+        if (position >= from && OBBreakWindow::IsBreakCandidate(line))
+            read.push_back({position, line.flags, TypeOfParagraphAt(position), StartsPage(line, position)});
     }
-    return head;
+    return read;
+}
+
+std::pair<std::int32_t, std::int32_t> OBBreakWindow::HeldRange() const
+{
+    std::pair<std::int32_t, std::int32_t> range{-1, -1};
+    for (int index = 0; index < kSize; ++index) {
+        const std::int32_t position = PositionAt(index);
+        if (position >= 0 && range.first < 0)
+            range.first = position;
+        if (position >= 0)
+            range.second = position;
+    }
+    return range;
 }
 
 std::int32_t OBBreakWindow::LearnTypeAt(int index)
@@ -338,7 +359,7 @@ bool OBBreakWindow::PageStartsNear(const txeDocument* document, const txeTextBlo
     std::int32_t previous = block->start > 0 ? PageOfLine(document, (block - 1)->lastLineCopy) : -1;
     const HeldLines held(*block);
     for (const txeLineRecord& line : held.Lines()) {
-        if (!IsBreakCandidate(line))
+        if (!OBBreakWindow::IsBreakCandidate(line))
             continue;
         const std::int32_t page = PageOfLine(document, line);
         starts.push_back(previous >= 0 && page != previous);

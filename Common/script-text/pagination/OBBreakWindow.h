@@ -42,6 +42,9 @@ public:
     };
     // The block's first break candidates, as many as a window holds after a break.
     std::vector<HeadLine> Head(txeDocument* document, const txeTextBlock& block);
+    // The same of the block's break candidates from one position through another.
+    std::vector<HeadLine> Candidates(txeDocument* document, const txeTextBlock& block, std::int32_t from,
+                                     std::int32_t through);
 
     // The paginate-as type of the line's paragraph, General without an element; 0 for an empty entry. Inline, as
     // the break rules ask it many times a break and find it known.
@@ -52,6 +55,8 @@ public:
     }
     // -1 for an empty entry.
     std::int32_t PositionAt(int index) const { return Entry(index).position; }
+    // The positions of the first and the last line the fill held; -1 each when it held none.
+    std::pair<std::int32_t, std::int32_t> HeldRange() const;
     std::int32_t FlagsAt(int index) const { return Entry(index).flags; }
     bool IsFirstLine(int index) const
     {
@@ -59,6 +64,11 @@ public:
         return flags != -1 && (flags & kTxeLineBeginsParagraph);
     }
 
+    // The line begins a visual line, before which a page may break.
+    static bool IsBreakCandidate(const txeLineRecord& line)
+    {
+        return line.flags != kTxeEndRecordFlags && (line.flags & kTxeLineFirst);
+    }
     // A line of the block starts exactly at the position on a page other than the line before's.
     static bool IsPageStart(txeDocument* document, const txeTextBlock* block, std::int32_t position);
     // Which end of a block's lines to look at.
@@ -77,6 +87,9 @@ private:
     };
 
     std::int32_t LearnTypeAt(int index);
+    // Of at most `most` break candidates from the position through the other.
+    std::vector<HeadLine> ReadLines(txeDocument* document, const txeTextBlock& block, std::int32_t from,
+                                    std::int32_t through, std::size_t most);
     Line& Entry(int index) { return mLines[Slot(index)]; }
     const Line& Entry(int index) const { return mLines[Slot(index)]; }
     // The ring's slot of the entry: a wrap by subtraction, as an entry and the head each lie below the size.

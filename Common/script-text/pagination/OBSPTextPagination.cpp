@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -228,6 +229,30 @@ std::int32_t LastPageStart(const txeDocument* document, const txeTextBlock* bloc
     return -1;
 }
 
+// The characters before the offset of a line a pass read, and the one at it when the character before is printable:
+// whether a sentence ends before a line reads the character after its last mark.
+std::string_view ReadCharacters(std::string_view characters, std::int32_t offset)
+{
+    const bool next = offset > 0 && OBSPTextIsPrintable(static_cast<std::uint8_t>(characters[offset - 1]));
+    return characters.substr(0, static_cast<std::size_t>(offset + (next ? 1 : 0)));
+}
+
+// A split breaks again the two visual lines before its own, and a build may begin one line earlier still.
+constexpr int kVisualLinesASplitReaches = 4;
+
+// The start of the count-th visual line after the one at the position; the block's end when the block ends before.
+std::int32_t VisualLineStartAfter(const txeTextBlock* block, std::int32_t position, int count)
+{
+    const std::int32_t records = txeGetRecordCount(block->lineRecords);
+    const txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+    for (std::int32_t index = 0; index < records && lines[index].flags != kTxeEndRecordFlags; ++index) {
+        if (block->start + lines[index].start > position && OBBreakWindow::IsBreakCandidate(lines[index]) &&
+            --count == 0)
+            return block->start + lines[index].start;
+    }
+    return block->end;
+}
+
 bool SamePlace(const txeLineRecord& one, const txeLineRecord& other)
 {
     return one.shapeIndex == other.shapeIndex && one.bounds.top == other.bounds.top &&
@@ -281,23 +306,42 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
     // Lines built all afresh without the splits hold none, so a later placing of them has none to undo.
     if (kind == kTxeLinesFull && mText.GetForcedBreaks() == nullptr)
         block->blockWord3 = 0;
-    const Pass pass{document, block, changed, end};
+    const Pass pass{document, block, changed, first, end};
     const StPass inPass(mPassDepth, mPending);
     const std::uint64_t movesAtStart = mMoves;
     ForceLockedBreaks(pass, block->start - 1, block->end);
-    if (!mText.GetPaginationEnabled())
+    if (!mText.GetPaginationEnabled()) {
+        mCheckpoints.Forget(block->start);
         return;
+    }
     if (mText.GetForcedBreaks() != nullptr) {
         ReforcePageBreaks(pass);
         return;
     }
-    // Lines built afresh hold none of the splits of the block's last pass: only kept lines need building again.
-    if (!(block->flags & kTxeBlockTextChanged) && block->blockWord3 != 0 && kind != kTxeLinesFull) {
+    // Lines built afresh hold none of the splits of the block's last pass: only kept lines need building again,
+    // unless that pass may be taken up before them.
+    const bool splitLinesKept =
+        !(block->flags & kTxeBlockTextChanged) && block->blockWord3 != 0 && kind != kTxeLinesFull;
+    if (splitLinesKept && !MayTakeUpLastPass(pass)) {
         RebuildWithoutSplits(pass);
         return;
     }
     RevisitBlockBefore(pass, readBefore);
-    PaginateBlock(pass);
+    if (splitLinesKept) {
+        std::optional<OBPassCheckpoints::Checkpoint> checkpoint;
+        {
+            const BlockText text(document, block);
+            checkpoint = mCheckpoints.Take(*block, text.Characters(), first);
+        }
+        // Moved by the revisit, the lines are built afresh after all.
+        if (!checkpoint) {
+            RebuildWithoutSplits(pass);
+            return;
+        }
+        PaginateBlock(pass, Lines::FromCheckpoint, &*checkpoint);
+    } else {
+        PaginateBlock(pass, kind == kTxeLinesFull ? Lines::Fresh : Lines::Kept);
+    }
     block->blockWord3 = static_cast<std::int32_t>(mSentenceBreaks.size());
     RevisitBlockAfter(pass, movesAtStart);
 }
@@ -375,32 +419,56 @@ void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)
     LowerChangedStart(pass, block->start);
 }
 
-void OBSPTextPagination::PaginateBlock(const Pass& pass)
+void OBSPTextPagination::PaginateBlock(const Pass& pass, Lines lines, OBPassCheckpoints::Checkpoint* checkpoint)
 {
+    mCheckpoints.Forget(pass.block->start);
     mForcedBreaks.clear();
     mSentenceBreaks.clear();
+    std::int32_t start = -1;
+    // The block's lines read at the last break looked at, and the last line read before it.
+    OBPassCheckpoints::Checkpoint read{};
+    if (checkpoint) {
+        read = std::move(*checkpoint);
+        mForcedBreaks = std::move(read.forcedBreaks);
+        mSentenceBreaks = std::move(read.sentenceBreaks);
+        start = read.resume;
+    }
     mWindow.Init(mText);
     mBrokeInEarlierBlock = false;
-    // Lines still split by an earlier pass are not the lines a pass run again would start from.
-    bool readKnown = pass.block->blockWord3 == 0;
-    ReadAhead read;
-    read.start = pass.block->start;
-    read.end = pass.block->end;
-    std::int32_t start = -1;
+    // Lines still split by an earlier pass are not the lines a pass run again would start from, unless the pass
+    // takes up the one that split them.
+    bool readKnown = checkpoint || pass.block->blockWord3 == 0;
+    bool crossed = false;
+    ReadAhead readAhead;
+    readAhead.start = pass.block->start;
+    readAhead.end = pass.block->end;
     bool retrying = false;
     std::int32_t lastSplit = 0;
     int attempts = 0;
+    std::optional<std::uint64_t> movesAtLastBreak;
     for (;;) {
+        const std::uint64_t movesBeforeFill = mMoves;
         mWindow.Clear();
         if (!mWindow.Fill(pass.document, pass.block, start, mPending)) {
             mPending.Finish(pass.document);
+            if (movesAtLastBreak)
+                read.movedAtLastBreak = mMoves != *movesAtLastBreak;
             if (readKnown && !mBrokeInEarlierBlock) {
-                read.last = pass.block->lastLineCopy;
-                mReadAhead = std::move(read);
+                readAhead.last = pass.block->lastLineCopy;
+                mReadAhead = std::move(readAhead);
             }
+            // A pass that read the next block read more than this block's lines.
+            if (lines != Lines::Kept && start >= 0 && !crossed)
+                KeepCheckpoint(pass, start, read);
             return;
         }
-        readKnown = NoteReadAhead(pass, read) && readKnown;
+        if (!retrying)
+            movesAtLastBreak = movesBeforeFill;
+        const auto [heldFirst, heldLast] = mWindow.HeldRange();
+        read.lastReadFrom = std::max(heldFirst, pass.block->start);
+        read.readTo = std::max(read.readTo, heldLast);
+        crossed = crossed || mWindow.Crossed();
+        readKnown = NoteReadAhead(pass, readAhead) && readKnown;
         const Outcome outcome = BreakPage(pass, retrying, lastSplit);
         if (outcome == Outcome::MovedBefore) {
             start = -1;
@@ -414,6 +482,45 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
             start = mWindow.PositionAt(OBBreakWindow::kFirstOfNextPage);
         }
     }
+}
+
+void OBSPTextPagination::KeepCheckpoint(const Pass& pass, std::int32_t resume, OBPassCheckpoints::Checkpoint& read)
+{
+    // A pass that broke in an earlier block read more than this block's lines.
+    if (mBrokeInEarlierBlock || !TakesShortcuts() || read.lastReadFrom > read.readTo)
+        return;
+    read.resume = resume;
+    read.forcedBreaks = mForcedBreaks;
+    read.sentenceBreaks = mSentenceBreaks;
+    {
+        const BlockText text(pass.document, pass.block);
+        read.characters = ReadCharacters(text.Characters(), read.readTo - pass.block->start);
+    }
+    read.lastRead = mWindow.Candidates(pass.document, *pass.block, read.lastReadFrom, read.readTo);
+    mCheckpoints.Keep(*pass.block, std::move(read));
+}
+
+bool OBSPTextPagination::MayTakeUpLastPass(const Pass& pass)
+{
+    if (!TakesShortcuts())
+        return false;
+    const OBPassCheckpoints::Checkpoint* checkpoint = nullptr;
+    {
+        const BlockText text(pass.document, pass.block);
+        checkpoint = mCheckpoints.Standing(*pass.block, text.Characters(), pass.first);
+    }
+    if (checkpoint == nullptr ||
+        mWindow.Candidates(pass.document, *pass.block, checkpoint->lastReadFrom, checkpoint->readTo) !=
+            checkpoint->lastRead)
+        return false;
+    // The pass of the block before reads this block's first lines, built afresh without the breaks.
+    const std::vector<OBBreakWindow::HeadLine> head = mWindow.Head(pass.document, *pass.block);
+    if (head.empty())
+        return false;
+    const std::int32_t clear = VisualLineStartAfter(pass.block, head.back().position, kVisualLinesASplitReaches);
+    const auto beforeClear = [clear](std::int32_t position) { return position <= clear; };
+    return std::none_of(checkpoint->forcedBreaks.begin(), checkpoint->forcedBreaks.end(), beforeClear) &&
+           std::none_of(checkpoint->sentenceBreaks.begin(), checkpoint->sentenceBreaks.end(), beforeClear);
 }
 
 bool OBSPTextPagination::NoteReadAhead(const Pass& pass, ReadAhead& read)
@@ -458,6 +565,7 @@ bool OBSPTextPagination::BreakInEarlierBlock(const Pass& pass, std::int32_t posi
         return false;
     mBrokeInEarlierBlock = true;
     mPending.Finish(pass.document);
+    mCheckpoints.Forget(holding->start);
     RepageFrom(pass.document, holding, nullptr, position);
     // The blocks after it follow its new last line; their own breaks are this pass's to make again.
     for (txeTextBlock* block = holding + 1; block <= pass.block; ++block)
@@ -600,6 +708,7 @@ void OBSPTextPagination::ForceLockedBreakAt(const Pass& pass, std::int32_t bound
         return;
     if (mText.GetLaidOutFrom() < 0 || mText.GetLaidOutFrom() > pass.block->start)
         mText.SetLaidOutFrom(pass.block->start);
+    mCheckpoints.Forget(pass.block->start);
     RepageFrom(document, pass.block, pass.changed, boundary);
     if (pass.changed)
         pass.changed->start = pass.block->start;
@@ -620,6 +729,7 @@ void OBSPTextPagination::NoteRepaginatedFrom(std::int32_t position)
 
 void OBSPTextPagination::PlaceAgain(txeDocument* document, txeTextBlock* block)
 {
+    mCheckpoints.Forget(block->start);
     mText.SetPaginationEnabled(false);
     try {
         txeReplaceBlockLines(document, block, block->start, nullptr);

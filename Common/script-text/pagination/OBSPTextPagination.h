@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/script-text/pagination/OBBreakWindow.h"
+#include "Common/script-text/pagination/OBPassCheckpoints.h"
 #include "Common/script-text/pagination/OBPendingPlacement.h"
 #include "text-engine/txeRecords.h"
 
@@ -40,6 +41,7 @@ private:
         txeDocument* document;
         txeTextBlock* block;
         txeChangedRange* changed;
+        std::int32_t first;
         std::int32_t end;
     };
 
@@ -57,7 +59,15 @@ private:
     // or it moved into a block before, so that the block's pages are looked at afresh.
     enum class Outcome { Stays, Moved, MovedBefore };
 
-    void PaginateBlock(const Pass& pass);
+    // How a pass's lines were built: afresh, or kept from a pass it takes up at its checkpoint, or otherwise.
+    enum class Lines { Fresh, FromCheckpoint, Kept };
+    // From the block's start, or from the checkpoint's page with its breaks.
+    void PaginateBlock(const Pass& pass, Lines lines, OBPassCheckpoints::Checkpoint* checkpoint = nullptr);
+    // What the pass read, kept as its checkpoint at the page it looked at last, unless it cannot be taken up there.
+    void KeepCheckpoint(const Pass& pass, std::int32_t resume, OBPassCheckpoints::Checkpoint& read);
+    // The block's lines, still split by its last pass, stand up to that pass's checkpoint as the pass left them, and
+    // the breaks it kept leave the first lines as a build afresh would: the pass may be taken up there.
+    bool MayTakeUpLastPass(const Pass& pass);
     // Notes what the window just filled read of the block after; false once two fills read it differently.
     bool NoteReadAhead(const Pass& pass, ReadAhead& read);
     // The block before broke its last page reading this block's first lines, which may have changed since: its
@@ -119,6 +129,7 @@ private:
     // Lines moved by the passes so far, counted; a pass compares the count with the one it began with.
     std::uint64_t mMoves = 0;
     ReadAhead mReadAhead;
+    OBPassCheckpoints mCheckpoints;
     OBBreakWindow mWindow;
 };
 

@@ -494,6 +494,18 @@ protected:
         steps.push_back(Step());
         Text().LayOutAgain();
         steps.push_back(Step());
+        // Typed at the end: letters, which leave the last page's break as it stands, then a sentence that adds a
+        // page, then words into the first line of the last page but one, which move its break. Locked pages take
+        // the long way either way.
+        if (param.then != ShortcutCase::Then::LockPages) {
+            for (const char* typed : {"x", "y", " abc. abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd"}) {
+                Text().InsertText(typed, OBRangeSpec(Text().TextLength()), false, false);
+                steps.push_back(Step());
+            }
+            const std::vector<std::int32_t> pageStarts = steps.back();
+            Text().InsertText("abcd abcd ", OBRangeSpec(pageStarts[pageStarts.size() - 2] + 5), false, false);
+            steps.push_back(Step());
+        }
         Text().Data().Data().mLockedPageMgr.Unlock(OBLockedPageMgr::UnlockScope::All);
         Clear();
         // The empty text keeps its first paragraph's new page, which text typed next would take on.
@@ -516,6 +528,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"SpeechSplitAtASentence",
                     {{kAction, {5}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {6, 5, 9}}},
                     true, ShortcutCase::Then::Nothing},
+        ShortcutCase{"LongSpeechSplitOnTheLastPage",
+                    {{kAction, {3}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {14, 7, 21, 35, 49}}}, true,
+                    ShortcutCase::Then::Nothing},
         ShortcutCase{"SpeechOverAPageWithMoreAndContinued",
                     {{kAction, {3}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {9}}}, false,
                     ShortcutCase::Then::Nothing},
