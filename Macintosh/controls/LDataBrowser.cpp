@@ -175,8 +175,8 @@ OSStatus LDataBrowser::AddColumn(DataBrowserPropertyID property, UInt32 position
 
 void LDataBrowser::RemoveAllColumns()
 {
-    while (!mColumns.empty())
-        RemoveColumn(mColumns.back().property);
+    mColumns.clear();
+    ShowColumns();
 }
 
 OSStatus LDataBrowser::SetColumnEditable(bool editable, DataBrowserPropertyID property)
@@ -668,8 +668,7 @@ bool LDataBrowser::RowDrags(int row) const
         return false;
     DragRef drag = nullptr;
     NewDrag(&drag);
-    DragItemRef reference = 1;
-    const bool adds = item->AddDragItem(drag, &reference);
+    const bool adds = AddToDrag(drag, {item});
     DisposeDrag(drag);
     return adds;
 }
@@ -678,15 +677,20 @@ void LDataBrowser::RowsDragged(const EventRecord& mouseDown)
 {
     DragRef drag = nullptr;
     NewDrag(&drag);
-    bool dragged = false;
-    DragItemRef next = 1;
-    for (LDataBrowserItem* item : GetSelectedItems()) {
-        DragItemRef reference = next++;
-        dragged = item->AddDragItem(drag, &reference) || dragged;
-    }
-    if (dragged)
+    if (AddToDrag(drag, GetSelectedItems()))
         OMDragMgr::Instance()->TrackDrag(drag, mouseDown);
     DisposeDrag(drag);
+}
+
+bool LDataBrowser::AddToDrag(DragRef drag, const std::vector<LDataBrowserItem*>& items)
+{
+    bool added = false;
+    DragItemRef next = 1;
+    for (LDataBrowserItem* item : items) {
+        DragItemRef reference = next++;
+        added = item->AddDragItem(drag, &reference) || added;
+    }
+    return added;
 }
 
 SInt32 LDataBrowser::CompareItems(const LDataBrowserItem& first, const LDataBrowserItem& second) const

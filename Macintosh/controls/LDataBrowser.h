@@ -212,6 +212,8 @@ private:
     void ShowColumns();
     template <typename Offer>
     bool OfferDrag(DragRef drag, Offer offer);
+    // Each item, with a reference of its own, may add itself to the drag: true when one did.
+    static bool AddToDrag(DragRef drag, const std::vector<LDataBrowserItem*>& items);
 
     std::vector<Column> mDescriptions;
     std::vector<Column> mColumns;

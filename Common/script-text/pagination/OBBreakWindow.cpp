@@ -183,7 +183,7 @@ bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_
 {
     mDocument = document;
     OBLineCursor cursor(*mText, document, block, pending);
-    if (cursor.AtEnd() || (!OBBreakWindow::IsBreakCandidate(cursor.Line()) && !cursor.Next(false)))
+    if (cursor.AtEnd() || (!IsBreakCandidate(cursor.Line()) && !cursor.Next(false)))
         return false;
     if (cursor.Offset() <= start - block->start && !cursor.SkipThrough(start - block->start))
         return false;
@@ -237,7 +237,7 @@ std::int32_t OBBreakWindow::RecordLinesBefore(const txeTextBlock* block, std::in
         const HeldLines held(*earlier);
         const std::span<const txeLineRecord> lines = held.Lines();
         for (auto line = lines.rbegin(); line != lines.rend() && count < before.size(); ++line) {
-            if (!OBBreakWindow::IsBreakCandidate(*line))
+            if (!IsBreakCandidate(*line))
                 continue;
             const std::int32_t linePage = PageOfLine(mDocument, *line);
             if (count == 0)
@@ -287,7 +287,7 @@ std::vector<OBBreakWindow::HeadLine> OBBreakWindow::ReadLines(txeDocument* docum
         const std::int32_t position = block.start + line.start;
         if (read.size() == most || line.flags == kTxeEndRecordFlags || position > through)
             break;
-        if (position >= from && OBBreakWindow::IsBreakCandidate(line))
+        if (position >= from && IsBreakCandidate(line))
             read.push_back({position, line.flags, TypeOfParagraphAt(position), StartsPage(line, position)});
     }
     return read;
@@ -359,7 +359,7 @@ bool OBBreakWindow::PageStartsNear(const txeDocument* document, const txeTextBlo
     std::int32_t previous = block->start > 0 ? PageOfLine(document, (block - 1)->lastLineCopy) : -1;
     const HeldLines held(*block);
     for (const txeLineRecord& line : held.Lines()) {
-        if (!OBBreakWindow::IsBreakCandidate(line))
+        if (!IsBreakCandidate(line))
             continue;
         const std::int32_t page = PageOfLine(document, line);
         starts.push_back(previous >= 0 && page != previous);
