@@ -100,8 +100,9 @@ protected:
     // Once the words being made are done, so that an utterance's end is there to take.
     void Periodical() const
     {
-        if (mEngine && mSynthesizer != nullptr)
+        if (mEngine && mSynthesizer != nullptr) {
             ASSERT_TRUE(SynthesisEnds(*mSynthesizer));
+        }
         LPeriodical::DevoteTimeToIdlers(EventRecord{});
     }
     static LControlPane& Status()
