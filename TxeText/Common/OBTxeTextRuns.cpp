@@ -71,6 +71,9 @@ std::string OBTxeText::GetText(const OBRangeSpec& spec, bool displayCase, bool s
         text.append(piece->characters);
     if (text.empty() || !(displayCase || stripEmbeds))
         return text;
+    // Text without the mark has nothing to strip: only a display case needs its runs.
+    if (!displayCase && text.find(kEmbedMark) == std::string::npos)
+        return text;
     bool anyEmbed = false;
     OBStyleRunIterator runs(*this, OBRangeSpec(range));
     for (OBStyleRunRef run = runs.Next(); run.IsValid(); run = runs.Next()) {

@@ -144,7 +144,6 @@ void OBScript::CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<in
     scenes.clear();
     ranges.clear();
     std::optional<std::int32_t> heading;
-    std::int32_t end = 0;
     // The paragraphs of a few elements alternate: whether a style sheet is a heading's is looked up once for each.
     std::vector<std::pair<std::int32_t, bool>> headingSheets;
     const auto isHeadingSheet = [&](std::int32_t id) {
@@ -157,23 +156,21 @@ void OBScript::CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<in
         headingSheets.emplace_back(id, heading);
         return heading;
     };
-    const OBTxeParagraphSheets sheets(*mText);
-    for (const OBTxeParagraphSheets::Paragraph& paragraph : sheets.Paragraphs()) {
-        if (isHeadingSheet(paragraph.paragraphStyleID)) {
-            if (heading)
-                add({*heading, paragraph.range.mStart});
-            heading = paragraph.range.mStart;
-            const OBGenericRange<int>& range = paragraph.range;
-            const bool marked = range.mEnd > range.mStart && mText->CharAt(range.mEnd - 1) == '\r';
-            headings.push_back({range.mStart, marked ? range.mEnd - 1 : range.mEnd});
-        }
-        end = paragraph.range.mEnd;
+    const OBTxeParagraphSheets headingParagraphs(*mText, isHeadingSheet);
+    for (const OBTxeParagraphSheets::Paragraph& paragraph : headingParagraphs.Paragraphs()) {
+        const OBGenericRange<int>& range = paragraph.range;
         // The empty paragraph after the last mark belongs to no scene before it.
-        if (end >= documentEnd)
+        if (range.mStart >= documentEnd && documentEnd > 0)
             break;
+        if (heading)
+            add({*heading, range.mStart});
+        heading = range.mStart;
+        const bool marked = range.mEnd > range.mStart && mText->CharAt(range.mEnd - 1) == '\r';
+        headings.push_back({range.mStart, marked ? range.mEnd - 1 : range.mEnd});
     }
+    // The last scene runs to the end of the paragraph that reaches the text's end.
     if (heading)
-        add({*heading, end});
+        add({*heading, documentEnd});
     if (0 < documentEnd && EndsInEmptyHeading(documentEnd)) {
         add({documentEnd, documentEnd});
         headings.push_back({documentEnd, documentEnd});

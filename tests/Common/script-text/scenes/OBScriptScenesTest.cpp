@@ -111,6 +111,43 @@ TEST_F(OBScriptScenesTest, AnEmptyHeadingAfterTheLastMarkIsASceneAtTheTextsEnd)
     EXPECT_EQ(mScript->SceneIndexOfParagraph(end), 1);
 }
 
+// Expected from the paragraphs read one by one: each heading paragraph, the empty one after a last mark too, starts a
+// scene that runs to the next heading or the text's end, and its heading stops before its mark.
+TEST_F(OBScriptScenesTest, EveryHeadingParagraphStartsASceneWhateverStandsAroundIt)
+{
+    constexpr std::int32_t kCue = OBElement::kCharacter;
+    const std::vector<std::pair<Paragraphs, bool>> scripts{
+        {{{kHeading, "INT. A"}}, false},
+        {{{kHeading, "INT. A"}, {kHeading, "INT. B"}, {kHeading, ""}, {kHeading, "EXT. C"}}, true},
+        {{{kAction, "Lead."}, {0, "none"}, {kHeading, "INT. A"}, {kCue, "ANA"}, {kHeading, "INT. B"}}, false},
+        {{{kAction, "Lead."}, {kHeading, "INT. A"}, {kAction, "x"}, {kAction, "y"}, {kHeading, "INT. B"}}, true},
+        {{{kAction, "No scene."}, {kAction, ""}}, true},
+    };
+    for (const auto& [paragraphs, finalMark] : scripts) {
+        Text().DeleteText(OBDocumentRangeSpec());
+        Fill(paragraphs, finalMark);
+        mScript->SceneListChanged();
+        std::vector<OBGenericRange<int>> expectedHeadings;
+        std::int32_t start = 0;
+        for (const auto& [type, characters] : Contents()) {
+            const auto length = static_cast<std::int32_t>(characters.size());
+            if (type == kHeading)
+                expectedHeadings.push_back({start, start + length});
+            start += length + 1;
+        }
+        const std::string shape = All();
+        ASSERT_EQ(mScript->GetSceneCount(), static_cast<std::int32_t>(expectedHeadings.size())) << shape;
+        for (std::size_t index = 0; index < expectedHeadings.size(); ++index) {
+            const auto scene = static_cast<std::int32_t>(index);
+            const std::int32_t end = index + 1 < expectedHeadings.size() ? expectedHeadings[index + 1].mStart
+                                                                         : Text().TextLength();
+            EXPECT_EQ(mScript->GetScene(scene).Range(), (OBGenericRange<int>{expectedHeadings[index].mStart, end}))
+                << shape << " scene " << index;
+            EXPECT_EQ(mScript->HeadingRange(scene), expectedHeadings[index]) << shape << " scene " << index;
+        }
+    }
+}
+
 TEST_F(OBScriptScenesTest, ABurstOfTypingRebuildsTheListOnceWhenTheWriterPauses)
 {
     Fill({{kHeading, "INT. ONE"}, {kAction, "First."}});
