@@ -97,8 +97,9 @@ std::int32_t BlockNear(txeDocument* document, txePoint at)
     const std::int32_t count = txeGetRecordCount(document->blocks);
     std::int32_t best = 0;
     std::int32_t bestDistance = std::numeric_limits<std::int32_t>::max();
+    // One use for the whole walk: a point far down a long script passes over hundreds of blocks.
+    const txeMemoryUse<txeTextBlock> blocks(document->blocks);
     for (std::int32_t index = 0; index < count; ++index) {
-        txeMemoryUse<txeTextBlock> blocks(document->blocks);
         txeBuildBlockLines(document, &blocks[index], nullptr, kTxeLayOutChanged);
         if (blocks[index].flags & kTxeBlockAllHidden)
             continue;
