@@ -355,18 +355,36 @@ bool OBBreakWindow::IsPageStart(txeDocument* document, const txeTextBlock* block
 
 bool OBBreakWindow::PageStartsNear(const txeDocument* document, const txeTextBlock* block, End end)
 {
-    std::vector<bool> starts;
-    std::int32_t previous = block->start > 0 ? PageOfLine(document, (block - 1)->lastLineCopy) : -1;
+    constexpr std::size_t kNear = kSize - kFirstOfNextPage;
     const HeldLines held(*block);
-    for (const txeLineRecord& line : held.Lines()) {
-        if (!IsBreakCandidate(line))
-            continue;
-        const std::int32_t page = PageOfLine(document, line);
-        starts.push_back(previous >= 0 && page != previous);
+    const std::span<const txeLineRecord> lines = held.Lines();
+    // The near candidates in the order of the lines and, at the last end, the one before them: a long block's other
+    // lines are not looked up.
+    std::array<const txeLineRecord*, kNear + 1> near{};
+    const std::size_t wanted = end == End::First ? kNear : kNear + 1;
+    std::size_t count = 0;
+    const auto take = [&](const txeLineRecord& line) {
+        if (IsBreakCandidate(line))
+            near[count++] = &line;
+        return count == wanted;
+    };
+    if (end == End::First) {
+        std::find_if(lines.begin(), lines.end(), take);
+    } else {
+        std::find_if(lines.rbegin(), lines.rend(), take);
+        std::reverse(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    const bool beforeIsOwn = count == kNear + 1;
+    std::int32_t previous = -1;
+    if (beforeIsOwn)
+        previous = PageOfLine(document, *near[0]);
+    else if (block->start > 0)
+        previous = PageOfLine(document, (block - 1)->lastLineCopy);
+    for (std::size_t index = beforeIsOwn ? 1 : 0; index < count; ++index) {
+        const std::int32_t page = PageOfLine(document, *near[index]);
+        if (previous >= 0 && page != previous)
+            return true;
         previous = page;
     }
-    constexpr auto kNear = static_cast<std::ptrdiff_t>(kSize - kFirstOfNextPage);
-    const std::ptrdiff_t count = std::min(kNear, static_cast<std::ptrdiff_t>(starts.size()));
-    const auto from = end == End::First ? starts.begin() : starts.end() - count;
-    return std::find(from, from + count, true) != from + count;
+    return false;
 }

@@ -2,6 +2,7 @@
 // made of whole lines of twenty characters, so line n starts at offset 20 (n - 1).
 #include "tests/Common/SPPaginationFixture.h"
 
+#include "Common/script-text/pagination/OBBreakWindow.h"
 #include "Common/script-text/pagination/OBLockedPageMgr.h"
 #include "Common/script-text/pagination/OBSPTextBreakRules.h"
 #include "Core/Common/values/OBParagraphDesc.h"
@@ -94,6 +95,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kAction, 3}, {OBElement::kCharacter, 1}, {OBElement::kDialogue, 6}, {OBElement::kTransition, 1}}, {9}},
         RuleCase{"TransitionTakesAnyOtherLastLine", {{kAction, 9}, {OBElement::kGeneral, 1}, {OBElement::kTransition, 1}}, {10}}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+// One block of one action paragraph, its second page starting on line 11: a page starts near the block's end while
+// that line is one of the last five, each read against the line before it.
+TEST_F(OBSPTextPaginationTest, APageStartsNearABlocksEndOnlyAmongItsLastFiveLines)
+{
+    for (const auto& [lines, near] : {std::pair{15, true}, std::pair{16, false}}) {
+        Text().DeleteText(OBRangeSpec(0, Text().TextLength()));
+        Lay({{kAction, lines}});
+        ASSERT_EQ(PageStarts(), Lines{11});
+        const txeMemoryUse<txeDocument> document(Text().EngineDocument());
+        ASSERT_EQ(txeGetRecordCount(document->blocks), 1);
+        const txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        EXPECT_EQ(OBBreakWindow::PageStartsNear(document.get(), blocks.get(), OBBreakWindow::End::Last), near)
+            << lines << " lines";
+        EXPECT_FALSE(OBBreakWindow::PageStartsNear(document.get(), blocks.get(), OBBreakWindow::End::First));
+    }
+}
 
 } // namespace
 
