@@ -220,9 +220,12 @@ CFArrayRef CFBundleCopyResourceURLsOfType(CFBundleRef bundle, CFStringRef type, 
     if (QStringFromCFString(subFolder).split('/').contains(".."))
         return urls;
     const QDir folder(QDir(bundle->resourcesFolder).filePath(QStringFromCFString(subFolder)));
-    const QString extension = QStringFromCFString(type);
-    const QStringList filter{extension.isEmpty() ? QString("*") : "*." + extension};
-    for (const QFileInfo& file : folder.entryInfoList(filter, QDir::Files, QDir::Name)) {
+    // Told by the name's end rather than by a name filter, which the toolkit matches with its regular expressions:
+    // their library would be paged in at every start for this alone.
+    const QString suffix = "." + QStringFromCFString(type);
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name)) {
+        if (suffix.size() > 1 && !file.fileName().endsWith(suffix, Qt::CaseInsensitive))
+            continue;
         const CFURLRef url = ToURL(file.filePath(), false);
         CFArrayAppendValue(urls, url);
         CFRelease(url);

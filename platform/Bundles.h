@@ -23,6 +23,7 @@ void CFBundleGetPackageInfo(CFBundleRef bundle, UInt32* packageType, UInt32* pac
 
 // Null when absent. Without a sub-folder, the top of the resources folder is searched.
 CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef name, CFStringRef type, CFStringRef subFolder);
+// The files whose names end in a full stop and the type, its case ignored; every file for an empty type.
 CFArrayRef CFBundleCopyResourceURLsOfType(CFBundleRef bundle, CFStringRef type, CFStringRef subFolder);
 CFURLRef CFBundleCopyBundleURL(CFBundleRef bundle);
 CFURLRef CFBundleCopyResourcesDirectoryURL(CFBundleRef bundle);

@@ -4,6 +4,7 @@
 #include "platform/CarbonEvents.h"
 #include "platform/Controls.h"
 #include "platform/LayoutPanes.h"
+#include "platform/LayoutSection.h"
 #include "platform/Menus.h"
 #include "platform/QtStrings.h"
 #include "platform/URegistrar.h"
@@ -17,11 +18,11 @@
 #include <optional>
 
 struct OpaqueIBNibRef {
-    QJsonObject windows;
-    QJsonObject menus;
-    QJsonObject views;
-    QJsonObject links;
-    QJsonObject traits;
+    LayoutSection windows;
+    LayoutSection menus;
+    LayoutSection views;
+    LayoutSection links;
+    LayoutSection traits;
 };
 
 namespace {
@@ -165,7 +166,7 @@ MenuRef MakeMenu(const OpaqueIBNibRef& nib, const QString& name, int depth)
     return menu;
 }
 
-bool FindNumbered(const QJsonObject& section, SInt16 number, QJsonObject& outDescription)
+bool FindNumbered(const LayoutSection& section, SInt16 number, QJsonObject& outDescription)
 {
     const QJsonValue value = section[QString::number(number)];
     if (!value.isObject())
@@ -191,9 +192,10 @@ OSStatus CreateNibReferenceWithCFBundle(CFBundleRef bundle, CFStringRef name, IB
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     if (!document.isObject())
         return kIBCarbonRuntimeCantFindNibFile;
-    *outNib = new OpaqueIBNibRef{document["windows"].toObject(), document["menus"].toObject(),
-                                 document["views"].toObject(), document["links"].toObject(),
-                                 document["traits"].toObject()};
+    *outNib = new OpaqueIBNibRef{LayoutSection(document["windows"].toObject()),
+                                 LayoutSection(document["menus"].toObject()), LayoutSection(document["views"].toObject()),
+                                 LayoutSection(document["links"].toObject()),
+                                 LayoutSection(document["traits"].toObject())};
     return noErr;
 }
 
@@ -204,7 +206,7 @@ void DisposeNibReference(IBNibRef nib)
 
 bool NibHoldsWindowsOrMenus(IBNibRef nib)
 {
-    return nib && (!nib->windows.isEmpty() || !nib->menus.isEmpty());
+    return nib && (!nib->windows.IsEmpty() || !nib->menus.IsEmpty());
 }
 
 OSStatus CreateWindowFromNib(IBNibRef nib, CFStringRef name, WindowRef* outWindow)
@@ -232,9 +234,9 @@ OSStatus CreateMenuFromNibWithID(IBNibRef nib, MenuID id, MenuRef* outMenu)
     if (!nib || !outMenu)
         return paramErr;
     *outMenu = nullptr;
-    for (auto menu = nib->menus.begin(); menu != nib->menus.end() && !*outMenu; ++menu)
-        if (menu.value().toObject()["id"].toInt() == id)
-            *outMenu = MakeMenu(*nib, menu.key(), 0);
+    for (const QString& name : nib->menus.Names())
+        if (!*outMenu && nib->menus[name].toObject()["id"].toInt() == id)
+            *outMenu = MakeMenu(*nib, name, 0);
     return *outMenu ? noErr : kIBCarbonRuntimeCantFindObject;
 }
 

@@ -57,6 +57,11 @@ void UEnvironment::ReuseFreedMemory()
     ::mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 }
 
+void UEnvironment::ReturnFreedMemory()
+{
+    ::malloc_trim(0);
+}
+
 UEnvironment::~UEnvironment() = default;
 
 bool UEnvironment::HasUser()

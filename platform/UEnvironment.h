@@ -24,10 +24,15 @@ public:
     // False on a platform that shows nothing, where a question would wait for ever.
     static bool HasUser();
 
-    // Memory freed by one open or save is kept for what comes next (the first pages, the window's images, the next
-    // open or save) instead of being handed back to the system, so that a script's large buffers are not faulted in
-    // page by page again each time; the program's start does it.
+    // Memory freed within an open or save is kept for what comes next in it instead of being handed back to the
+    // system at once, so that a script's large buffers are not faulted in page by page again each time; the
+    // program's start does it.
     static void ReuseFreedMemory();
+
+    // Hands the whole pages that lie free in the heap back to the system. A document just read leaves the memory
+    // its read went through free among what it keeps; held, it would stand beside the window's images at the first
+    // drawing, which needs far less of it than the read did.
+    static void ReturnFreedMemory();
 
 private:
     std::unique_ptr<QApplication> mApplication;

@@ -22,6 +22,7 @@
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "Core/Macintosh/OMWindow.h"
 #include "platform/LApplication.h"
+#include "platform/UEnvironment.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ bool OMDocument::Open(const OBFileSpec& file, bool show, OpenAs openAs)
     // Only a document that did open, whole, takes the place of the untouched start-up one; it goes before this
     // one is named, so that its name is free again.
     CloseReplaceableFrontDocument();
+    if (!untitled)
+        UEnvironment::ReturnFreedMemory();
     if (untitled) {
         SetUniqueTitle(kUntitledName);
     } else if (openAs == OpenAs::NewDocument) {

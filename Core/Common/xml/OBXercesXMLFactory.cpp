@@ -20,6 +20,19 @@ namespace {
 
 } // namespace
 
+// The parser library sets up its network library's global state, the TLS libraries' included, as it starts, for
+// reading documents from the network, which no parse here ever does. The program's own definitions, which the
+// loader finds before the network library's, leave that undone; should that library ever be used, it sets itself up
+// on its first handle.
+extern "C" int curl_global_init(long /*flags*/)
+{
+    return 0;
+}
+
+extern "C" void curl_global_cleanup()
+{
+}
+
 OBXMLFactory* OBXMLFactory::Instance()
 {
     OBXMLFactory* factory = OBAbstractSingleton<OBXMLFactory>::Instance();
