@@ -34,7 +34,7 @@ struct OpaqueHIToolbarItem {
     bool viewAsked = false;
     // The system's separator and spaces show as a line or a gap rather than a button.
     enum class Look { Button, Separator, Space, FlexibleSpace } look = Look::Button;
-    QPointer<QAction> action;
+    QPointer<QAction> action{};
 
     ~OpaqueHIToolbarItem()
     {
@@ -52,10 +52,10 @@ struct OpaqueHIToolbar {
     CFStringRef identifier;
     OptionBits attributes;
     EventTargetRef target = CreateEventTarget(nullptr);
-    std::vector<HIToolbarItemRef> items;
+    std::vector<HIToolbarItemRef> items{};
     HIToolbarDisplaySize displaySize = kHIToolbarDisplaySizeNormal;
     int count = 1;
-    std::unique_ptr<QToolBar> toolBar;
+    std::unique_ptr<QToolBar> toolBar{};
 };
 
 namespace {

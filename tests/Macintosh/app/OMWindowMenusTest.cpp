@@ -192,8 +192,9 @@ TEST_F(OMWindowMenusTest, FileEndsWithQuitAndFontNamesTakeTheirOwnFaceOnlyWhenTh
         QMenu* fonts = menu(window, "Font");
         ASSERT_TRUE(fonts);
         for (const QAction* item : fonts->actions()) {
-            if (item->text() != QApplication::font().family())
+            if (item->text() != QApplication::font().family()) {
                 EXPECT_EQ(item->font().family() == item->text(), ownFace) << item->text().toStdString();
+            }
         }
     }
     prefs.mWysiwygFontMenu = kept;
