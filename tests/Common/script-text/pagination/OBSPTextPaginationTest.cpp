@@ -505,6 +505,11 @@ protected:
             Text().InsertText("x", OBRangeSpec(starts[paragraph] + 3), false, false);
             steps.push_back(Step());
         }
+        // Keys typed one after another into one paragraph, each revisiting the same block before.
+        for (const std::int32_t offset : {3, 4, 5, 6}) {
+            Text().InsertText("x", OBRangeSpec(starts[starts.size() * 3 / 4] + offset), false, false);
+            steps.push_back(Step());
+        }
         // One typed with nothing drawn, its block laid out only when the pages are next counted.
         const std::uint8_t letter = 'x';
         txeInsertTyped(Text().EngineDocument(), &letter, 1, starts[starts.size() * 2 / 3] + 3, kTxeInputString, 0,
