@@ -38,9 +38,7 @@ bool OMDocumentProxyObject::IsTextPanelActive() const
 
 void OMDocumentProxyObject::CopyParData(std::int32_t type, std::vector<OMParDataEntry>& entries) const
 {
-    entries.clear();
-    if (mDocument != nullptr)
-        entries = mDocument->ListParagraphData(type);
+    entries = mDocument != nullptr ? mDocument->ListParagraphData(type) : std::vector<OMParDataEntry>();
 }
 
 void OMDocumentProxyObject::UpdateTitle()

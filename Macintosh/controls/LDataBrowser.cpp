@@ -9,6 +9,7 @@
 #include "platform/LWindow.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -76,9 +77,9 @@ DataBrowserView::Kind BrowserColumnKind(DataBrowserPropertyType type)
     }
 }
 
-DataBrowserView::EditCommand BrowserEditCommand(DataBrowserEditCommand command, bool& known)
+// Empty for a command the browser does not know.
+std::optional<DataBrowserView::EditCommand> BrowserEditCommand(DataBrowserEditCommand command)
 {
-    known = true;
     switch (command) {
     case kDataBrowserEditMsgUndo: return DataBrowserView::EditCommand::Undo;
     case kDataBrowserEditMsgRedo: return DataBrowserView::EditCommand::Redo;
@@ -87,7 +88,7 @@ DataBrowserView::EditCommand BrowserEditCommand(DataBrowserEditCommand command, 
     case kDataBrowserEditMsgPaste: return DataBrowserView::EditCommand::Paste;
     case kDataBrowserEditMsgClear: return DataBrowserView::EditCommand::Clear;
     case kDataBrowserEditMsgSelectAll: return DataBrowserView::EditCommand::SelectAll;
-    default: known = false; return DataBrowserView::EditCommand::Undo;
+    default: return std::nullopt;
     }
 }
 
@@ -437,16 +438,14 @@ void LDataBrowser::ScrollRows(int rows)
 
 bool LDataBrowser::EnableEditCommand(DataBrowserEditCommand command) const
 {
-    bool known = false;
-    const DataBrowserView::EditCommand edit = BrowserEditCommand(command, known);
-    return known && GetView().IsEditCommandEnabled(edit);
+    const std::optional<DataBrowserView::EditCommand> edit = BrowserEditCommand(command);
+    return edit && GetView().IsEditCommandEnabled(*edit);
 }
 
 OSStatus LDataBrowser::ExecuteEditCommand(DataBrowserEditCommand command)
 {
-    bool known = false;
-    const DataBrowserView::EditCommand edit = BrowserEditCommand(command, known);
-    return known && GetView().ExecuteEditCommand(edit) ? noErr : paramErr;
+    const std::optional<DataBrowserView::EditCommand> edit = BrowserEditCommand(command);
+    return edit && GetView().ExecuteEditCommand(*edit) ? noErr : paramErr;
 }
 
 void LDataBrowser::SetDrawsFrame(bool draws)
