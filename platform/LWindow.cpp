@@ -288,11 +288,17 @@ void LWindow::DrawInvalidPanes()
     Draw(port, invalid);
 }
 
-// Made when first drawn in: a window made and filled before it shows holds no image meanwhile.
+// Made when first drawn in. Until the window shows, the port holds one pixel: what is drawn there is never seen, as
+// the window is drawn whole when it shows. It stays the same port throughout, for whoever keeps it.
 Drawing::ImagePort& LWindow::Port()
 {
+    const bool shown = IsWindowVisible(mWindow);
+    const int width = shown ? GetFrame().Width() : 1;
+    const int height = shown ? GetFrame().Height() : 1;
     if (!mPort)
-        mPort = std::make_unique<Drawing::ImagePort>(GetFrame().Width(), GetFrame().Height());
+        mPort = std::make_unique<Drawing::ImagePort>(width, height);
+    else if (mPort->GetPortBounds() != Drawing::Rect{0, 0, height, width} && shown)
+        mPort->Resize(width, height, Drawing::ImagePort::OldPixels::Drop);
     return *mPort;
 }
 
@@ -301,12 +307,10 @@ void LWindow::ContentResized()
     mWholeInvalid = true;
     const Drawing::Rect frame = ContentFrame(mWindow);
     const Drawing::Rect old = GetFrame();
-    // A move keeps the size: the port keeps its image rather than making a copy of it. A hidden window is drawn
-    // whole before it shows, so its old pixels are of no use.
-    if (mPort && (frame.Width() != old.Width() || frame.Height() != old.Height()))
-        mPort->Resize(frame.Width(), frame.Height(),
-                      IsWindowVisible(mWindow) ? Drawing::ImagePort::OldPixels::Keep
-                                               : Drawing::ImagePort::OldPixels::Drop);
+    // A move keeps the size: the port keeps its image rather than making a copy of it. A hidden window's port takes
+    // the new size as the window shows.
+    if (mPort && IsWindowVisible(mWindow) && (frame.Width() != old.Width() || frame.Height() != old.Height()))
+        mPort->Resize(frame.Width(), frame.Height());
     SetFrame(frame);
     AdaptSubPanes(frame.Width() - old.Width(), frame.Height() - old.Height(), false);
 }

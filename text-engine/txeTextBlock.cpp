@@ -64,6 +64,8 @@ void SplitBlock(txeDocument* document, Blocks& blocks, std::int32_t index, std::
         std::memcpy(to.get(), from.get() + split, static_cast<std::size_t>(length - split));
     }
     txeSetMemorySize(block.text, split);
+    // The block grew past the maximum before the cut: its array would keep room for the characters moved out.
+    txeCompactMemory(block.text);
     block.end = block.start + split;
     block.flags = kTxeBlockNeedsLayout;
     txeTextBlock next;

@@ -206,15 +206,35 @@ TEST_F(LWindowTest, ShowingThePortPutsWhatWasDrawnOutsideAnUpdateOnScreenWithout
 
 TEST_F(LWindowTest, AWindowShownAfterItsPortWasShownWhileHiddenIsDrawnWholeWhenItPaints)
 {
+    const int draws = mInner->draws;
     mWindow->ShowPort();
     QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
-    EXPECT_EQ(GetWindowPortImage(mWindow->GetMacWindow()).pixelColor(35, 35), QColor(Qt::white));
-    const int draws = mInner->draws;
+    EXPECT_EQ(mInner->draws, draws);
     mWindow->Show();
     const QImage shown = widget->grab().toImage();
     EXPECT_EQ(mInner->draws, draws + 1);
     EXPECT_EQ(shown.pixelColor(35, 35), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
+}
+
+// The text engine, among others, keeps the port it was given while the window was hidden.
+TEST_F(LWindowTest, PanesDrawingInTheHiddenWindowMakeItNoImageAndTheSamePortTakesTheContentsSizeAsItShows)
+{
+    mInner->FocusPort();
+    Drawing::Port& hidden = *mWindow->GetPort();
+    EXPECT_EQ(hidden.GetPortBounds(), (Drawing::Rect{0, 0, 1, 1}));
+    hidden.SetForeColor(Drawing::kBlack);
+    hidden.PaintRect({0, 0, 10, 10});
+    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
+    widget->resize(widget->width() + 10, widget->height());
+    EXPECT_EQ(hidden.GetPortBounds(), (Drawing::Rect{0, 0, 1, 1}));
+
+    mWindow->Show();
+    const QImage shown = widget->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(35, 35), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(mWindow->GetPort(), &hidden);
+    EXPECT_EQ(hidden.GetPortBounds(), (Drawing::Rect{0, 0, 200, 310}));
 }
 
 // A bar over the content moves nothing that lies in the content: its size, its panes, its

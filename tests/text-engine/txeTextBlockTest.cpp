@@ -54,6 +54,16 @@ TEST_F(txeTextBlockTest, ABlockLongerThanTheMaximumSplitsAfterAParagraphEnd)
     EXPECT_EQ(AllText(), text);
 }
 
+TEST_F(txeTextBlockTest, TheBlockCutShortKeepsNoRoomForTheCharactersMovedOut)
+{
+    const std::string text = TextWithBreakAt(30000, 6000);
+    SetText(text);
+    ASSERT_TRUE(txeRebalanceBlocks(mDocument));
+    ASSERT_GE(BlockCount(), 2);
+    EXPECT_EQ(txeGetMemoryHeader(Block(0).text).allocatedCount, Block(0).end);
+    EXPECT_EQ(AllText(), text);
+}
+
 TEST_F(txeTextBlockTest, ABlockOfExactlyTheMaximumIsNotSplit)
 {
     SetText(TextWithBreakAt(10240, 6000));

@@ -93,6 +93,7 @@ TEST_F(OMViewTest, TheDisplayModeOfAPanelIsItsPanes)
 
 TEST_F(OMViewTest, AnUntargetedFrameReadsDarkThenThreeLightThenDarkFromItsBorderOut)
 {
+    mWindow->Show();
     mWindow->DrawPanes();
     mView->DrawFocusFrame();
     const std::uint16_t expected[] = {0xAAAA, 0xEEEE, 0xEEEE, 0xEEEE, 0xAAAA};
@@ -106,6 +107,7 @@ TEST_F(OMViewTest, ATargetedFrameIsARingInTheDesktopsHighlightColour)
 {
     OBColor::SetHighlightColorSource([] { return OBColor(0, 0x8080, 0xFFFF); });
     mView->TakeFocus();
+    mWindow->Show();
     mWindow->DrawPanes();
     mView->DrawFocusFrame();
     const Drawing::Color ring = static_cast<Drawing::ImagePort*>(mWindow->GetPort())->PixelAt({19, 70});
