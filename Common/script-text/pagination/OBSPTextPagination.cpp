@@ -454,6 +454,8 @@ bool OBSPTextPagination::RestoreUnsplitLines(txeDocument* document, txeTextBlock
 void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)
 {
     txeTextBlock* block = pass.block;
+    // The pass hands the block over to the one the rebuild's hook runs, which is then no pass nested in it.
+    const StHeld handedOver(mPassDepth, mPassDepth - 1);
     if (!RestoreUnsplitLines(pass.document, block)) {
         block->blockWord3 = 0;
         block->flags = static_cast<std::uint16_t>((block->flags & ~kTxeBlockLinesValid) | kTxeBlockTextChanged);
