@@ -33,5 +33,8 @@ private:
         std::vector<txeLineRecord> records;
     };
 
+    // Whether the lines were kept of the block, of one it overlaps, or of one with its text.
+    static bool KeptOf(const Lines& lines, const txeTextBlock& block);
+
     std::vector<Lines> mLines;
 };
