@@ -516,6 +516,16 @@ void txeRebuildBlockLinesPlacingRest(txeDocument* document, txeTextBlock* block)
     BuildBlockLines(document, block, nullptr, kTxeLayOutFully, OldLines::PlacedAgain);
 }
 
+void txeRestoreBlockLines(txeDocument* document, txeTextBlock* block, const std::vector<txeLineRecord>& lines)
+{
+    txeWriteLineRecords(block, lines);
+    block->flags = static_cast<std::uint16_t>((block->flags & ~(kTxeBlockTextChanged | kTxeBlockRebuildAll)) |
+                                              kTxeBlockLinesValid | kTxeBlockMoved);
+    BuildBlockLines(document, block, nullptr, kTxeLayOutFully, OldLines::MayStand);
+    // Lines placed again are counted as lines built are: they may be other lines than the block held.
+    txeCountBlockLines(document, block);
+}
+
 bool txeLineWidthsFixed(txeDocument* document)
 {
     return !(txeShapeKind(document->pageArea) & (kTxeShapeWidthsDiffer | kTxeShapeTouches)) &&

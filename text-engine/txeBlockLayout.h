@@ -24,6 +24,9 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
 void txeRebuildBlockLinesPlacingRest(txeDocument* document, txeTextBlock* block);
 // Whether lines keep their breaks wherever they stand: every rectangle of the page area is as wide as the others.
 bool txeLineWidthsFixed(txeDocument* document);
+// Lays the block out from lines a full build of its text as it now reads gave, each placed again where it now falls
+// rather than built again, as when the block only moved; where line widths are not fixed they are built afresh.
+void txeRestoreBlockLines(txeDocument* document, txeTextBlock* block, const std::vector<txeLineRecord>& lines);
 // Moves the block's lines to where the block now starts without breaking them again.
 void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t from, txeChangedRange* changed);
 // Ends a placing again of the block's lines, its records written, as txeReplaceBlockLines ends: the lines are valid,

@@ -6,6 +6,7 @@
 #include "text-engine/txeBlockReplacement.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeRedisplay.h"
 #include "text-engine/txeRunWalker.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeShape.h"
@@ -738,6 +739,37 @@ TEST_F(txeLayoutTest, ABlockPushedOntoTheNextPageKeepsItsLineBreaks)
     LayOut();
     EXPECT_EQ(gLinesBuilt, rebuilt);
     EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {1, height, 0}, {11, 2 * height, 0}, {21, page, 1}}));
+}
+
+// Lines a full build gave, restored after the block moved down and its third line was moved onto a new page, are
+// placed rather than built, and end where a full build puts them.
+TEST_F(txeLayoutTest, LinesRestoredFromAFullBuildArePlacedWhereAFullBuildPutsThem)
+{
+    SetBlocks({"aaaaaaaaa\r", "bbbbbbbbb ccccccccc ddddddddd\reeeeeeeee"});
+    LayOut();
+    SetPages({{0, 0, 3 * LineHeight(), 60}});
+    LayOutAgain();
+    const std::vector<txeLineRecord> built = txeLineRecordsOf(Block(1));
+    Type(0, '\r');
+    LayOut();
+    txeTextBlock* block = txeMemoryUse<txeTextBlock>(mDocument->blocks).get() + 1;
+    const auto breakAfterSecondLine = [&] {
+        mDocument->forcedBreakOffset = block->start + 20;
+        txeReplaceBlockLines(mDocument, block, block->start + 20, nullptr);
+        mDocument->forcedBreakOffset = 0;
+    };
+    breakAfterSecondLine();
+    block->flags = static_cast<std::uint16_t>((block->flags & ~kTxeBlockLinesValid) | kTxeBlockTextChanged);
+    txeBuildBlockLines(mDocument, block, nullptr, kTxeLayOutFully);
+    const std::vector<Line> general = Lines();
+    const txeRect generalBounds = block->bounds;
+    breakAfterSecondLine();
+    ASSERT_NE(Lines(), general);
+    gLinesBuilt = 0;
+    txeRestoreBlockLines(mDocument, block, built);
+    EXPECT_EQ(gLinesBuilt, 0);
+    EXPECT_EQ(Lines(), general);
+    EXPECT_EQ(block->bounds, generalBounds);
 }
 
 TEST_F(txeLayoutTest, ABlockLaidOutAgainInsideItsOwnLayoutMovesTheBlocksAfterItOnce)

@@ -149,16 +149,18 @@ private:
     int mExceptions = std::uncaught_exceptions();
 };
 
-// Sets the flag for as long as it lasts.
-class StRevisiting {
+// Holds the value for as long as it lasts, then puts back the one before.
+template <typename T>
+class StHeld {
 public:
-    explicit StRevisiting(bool& flag) : mFlag(flag) { mFlag = true; }
-    ~StRevisiting() { mFlag = false; }
-    StRevisiting(const StRevisiting&) = delete;
-    StRevisiting& operator=(const StRevisiting&) = delete;
+    StHeld(T& variable, T value) : mVariable(variable), mBefore(std::exchange(variable, value)) {}
+    ~StHeld() { mVariable = mBefore; }
+    StHeld(const StHeld&) = delete;
+    StHeld& operator=(const StHeld&) = delete;
 
 private:
-    bool& mFlag;
+    T& mVariable;
+    T mBefore;
 };
 
 std::vector<std::uint16_t> FlagsOfBlocksAfter(txeDocument* document, const txeTextBlock* block)
@@ -304,8 +306,11 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
     if (first == end)
         return;
     // Lines built all afresh without the splits hold none, so a later placing of them has none to undo.
-    if (kind == kTxeLinesFull && mText.GetForcedBreaks() == nullptr)
+    if (kind == kTxeLinesFull && mText.GetForcedBreaks() == nullptr) {
         block->blockWord3 = 0;
+        KeepUnsplitLines(document, block);
+    }
+    const bool restored = TakeRestored(*block, kind);
     const Pass pass{document, block, changed, first, end};
     const StPass inPass(mPassDepth, mPending);
     const std::uint64_t movesAtStart = mMoves;
@@ -340,7 +345,7 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
         }
         PaginateBlock(pass, Lines::FromCheckpoint, &*checkpoint);
     } else {
-        PaginateBlock(pass, kind == kTxeLinesFull ? Lines::Fresh : Lines::Kept);
+        PaginateBlock(pass, kind == kTxeLinesFull || restored ? Lines::Fresh : Lines::Kept);
     }
     block->blockWord3 = static_cast<std::int32_t>(mSentenceBreaks.size());
     RevisitBlockAfter(pass, movesAtStart);
@@ -394,8 +399,9 @@ bool OBSPTextPagination::PaginateBeside(txeDocument* document, txeTextBlock* blo
     const txeLineRecord last = block->lastLineCopy;
     const std::vector<std::uint16_t> flagsAfter = FlagsOfBlocksAfter(document, block);
     {
-        const StRevisiting revisiting(mRevisiting);
-        txeReplaceBlockLines(document, block, block->start, nullptr);
+        const StHeld revisiting(mRevisiting, true);
+        if (!RestoreUnsplitLines(document, block))
+            txeReplaceBlockLines(document, block, block->start, nullptr);
     }
     if (!SamePlace(last, block->lastLineCopy))
         return true;
@@ -409,12 +415,52 @@ bool OBSPTextPagination::PaginateBeside(txeDocument* document, txeTextBlock* blo
     return false;
 }
 
+void OBSPTextPagination::KeepUnsplitLines(txeDocument* document, txeTextBlock* block)
+{
+    if (!TakesShortcuts())
+        return;
+    const BlockText text(document, block);
+    mUnsplitLines.Keep(*block, text.Characters());
+}
+
+bool OBSPTextPagination::TakeRestored(const txeTextBlock& block, std::int16_t kind)
+{
+    // Only the placing of the restored lines: the passes their pass sets off place lines of their own.
+    if (kind != kTxeLinesReplaced || block.start != mRestoredStart)
+        return false;
+    mRestoredStart = -1;
+    return true;
+}
+
+bool OBSPTextPagination::RestoreUnsplitLines(txeDocument* document, txeTextBlock* block)
+{
+    if (!TakesShortcuts() || block->blockWord3 == 0)
+        return false;
+    std::vector<txeLineRecord> lines;
+    {
+        const BlockText text(document, block);
+        const std::vector<txeLineRecord>* kept = mUnsplitLines.Of(*block, text.Characters());
+        if (kept == nullptr)
+            return false;
+        // A copy: the passes the placing sets off keep and forget lines.
+        lines = *kept;
+    }
+    block->blockWord3 = 0;
+    const StHeld restored(mRestoredStart, block->start);
+    txeRestoreBlockLines(document, block, lines);
+    return true;
+}
+
 void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)
 {
     txeTextBlock* block = pass.block;
-    block->blockWord3 = 0;
-    block->flags = static_cast<std::uint16_t>((block->flags & ~kTxeBlockLinesValid) | kTxeBlockTextChanged);
-    txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+    // The pass hands the block over to the one the rebuild's hook runs, which is then no pass nested in it.
+    const StHeld handedOver(mPassDepth, mPassDepth - 1);
+    if (!RestoreUnsplitLines(pass.document, block)) {
+        block->blockWord3 = 0;
+        block->flags = static_cast<std::uint16_t>((block->flags & ~kTxeBlockLinesValid) | kTxeBlockTextChanged);
+        txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+    }
     // Every line of the block may stand elsewhere now.
     LowerChangedStart(pass, block->start);
 }
@@ -721,6 +767,16 @@ void OBSPTextPagination::LowerChangedStart(const Pass& pass, std::int32_t positi
         pass.changed->start = position;
 }
 
+void OBSPTextPagination::LinesLaidOut(const txeTextBlock& block, std::int16_t kind)
+{
+    const std::vector<std::int32_t>* splits = mText.GetForcedBreaks();
+    const bool brokenAtSplits = splits != nullptr && std::any_of(splits->begin(), splits->end(), [&](std::int32_t at) {
+        return at >= block.start && at < block.end;
+    });
+    if (kind != kTxeLinesReplaced && !brokenAtSplits)
+        mUnsplitLines.Forget(block);
+}
+
 void OBSPTextPagination::NoteRepaginatedFrom(std::int32_t position)
 {
     if (mText.GetRepaginateFrom() < 0 || mText.GetRepaginateFrom() > position)
@@ -776,6 +832,7 @@ void OBSPTextBlockHook(txeDocument* document, txeTextBlock* block, txeChangedRan
         txeDefaultBlockLaidOut(document, block, changed, first, end, mode);
         return;
     }
+    text->Pagination().LinesLaidOut(*block, mode);
     if (document->forcedBreakOffset != 0 || !InPageLayout(document) || (block->flags & kTxeBlockAllHidden))
         return;
     text->Pagination().BlockLaidOut(document, block, changed, first, end, mode);

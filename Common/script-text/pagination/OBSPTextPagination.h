@@ -8,6 +8,7 @@
 #include "Common/script-text/pagination/OBBreakWindow.h"
 #include "Common/script-text/pagination/OBPassCheckpoints.h"
 #include "Common/script-text/pagination/OBPendingPlacement.h"
+#include "Common/script-text/pagination/OBUnsplitLines.h"
 #include "text-engine/txeRecords.h"
 
 #include <cstdint>
@@ -30,6 +31,9 @@ public:
     // After the engine built the lines of [first, end) of the block, in the way the kind tells (kTxeLines...).
     void BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int32_t first,
                       std::int32_t end, std::int16_t kind);
+    // The engine laid the block out in the way the kind tells, whether or not a pass follows: unless it placed the
+    // lines again or broke them again at this block's splits, the lines kept unsplit for it may be other lines now.
+    void LinesLaidOut(const txeTextBlock& block, std::int16_t kind);
     // Off, the passes take the long way: a block's pass runs the block before's again whenever one of its last
     // breaks may read this block, even when that pass read this block as it stands, a split line is placed on its
     // new page again after the block is built, and a forced break places all the block's later lines at once. A
@@ -82,6 +86,13 @@ private:
     bool MayRevisit(const txeTextBlock* block) const;
     // Runs the block's own pass again, looking no further; whether its last line moved.
     bool PaginateBeside(txeDocument* document, txeTextBlock* block);
+    // Lays the block, split by its last pass, out from the lines its last full build gave, when its text still reads
+    // as then; its hook paginates again as after a full build. False when no such lines are kept.
+    bool RestoreUnsplitLines(txeDocument* document, txeTextBlock* block);
+    // The block's lines, just built in full without splits, kept to be restored.
+    void KeepUnsplitLines(txeDocument* document, txeTextBlock* block);
+    // Whether the lines the engine just placed are the block's restored unsplit lines, which stand as built afresh.
+    bool TakeRestored(const txeTextBlock& block, std::int16_t kind);
     Outcome BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit);
     // The rules want the page to break in a block before this one: the break moves there, once a pass, and the
     // blocks after it are placed again.
@@ -122,6 +133,8 @@ private:
     bool mBrokeInEarlierBlock = false;
     // A block beside is being paginated again for this one: it does not look further.
     bool mRevisiting = false;
+    // The start of the block whose unsplit lines are being placed again, -1 when none are.
+    std::int32_t mRestoredStart = -1;
     bool mTakesShortcuts = true;
     // Block passes under way, one inside another.
     int mPassDepth = 0;
@@ -130,6 +143,7 @@ private:
     std::uint64_t mMoves = 0;
     ReadAhead mReadAhead;
     OBPassCheckpoints mCheckpoints;
+    OBUnsplitLines mUnsplitLines;
     OBBreakWindow mWindow;
 };
 

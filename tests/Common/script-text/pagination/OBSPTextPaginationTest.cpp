@@ -470,6 +470,25 @@ protected:
         }
         return pageStarts;
     }
+    // The start of the block after the first block whose last page starts within a paragraph, split there; -1 when
+    // no block's does.
+    std::int32_t BlockAfterALastPageSplit()
+    {
+        const std::vector<std::int32_t> pageStarts = PageStartOffsets();
+        const std::string all = Text().GetText(OBRangeSpec(0, Text().TextLength()), false, false);
+        const txeMemoryUse<txeDocument> document(Text().EngineDocument());
+        const std::int32_t count = txeGetRecordCount(document->blocks);
+        const txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        for (std::int32_t index = 0; index + 1 < count; ++index) {
+            const auto after = std::lower_bound(pageStarts.begin(), pageStarts.end(), blocks[index].end);
+            if (after == pageStarts.begin())
+                continue;
+            const std::int32_t last = *std::prev(after);
+            if (last > blocks[index].start && all[static_cast<std::size_t>(last - 1)] != '\r')
+                return blocks[index + 1].start;
+        }
+        return -1;
+    }
     // The starts of the pages after each step of a history, the pattern repeated to fill a few dozen pages.
     std::vector<std::vector<std::int32_t>> History(bool shortcuts)
     {
@@ -509,6 +528,13 @@ protected:
         for (const std::int32_t offset : {3, 4, 5, 6}) {
             Text().InsertText("x", OBRangeSpec(starts[starts.size() * 3 / 4] + offset), false, false);
             steps.push_back(Step());
+        }
+        // Keys typed into the block after one whose last page starts at a split, each revisiting that block.
+        if (const std::int32_t afterSplit = BlockAfterALastPageSplit(); afterSplit >= 0) {
+            for (const std::int32_t offset : {3, 4, 5}) {
+                Text().InsertText("x", OBRangeSpec(afterSplit + offset), false, false);
+                steps.push_back(Step());
+            }
         }
         // One typed with nothing drawn, its block laid out only when the pages are next counted.
         const std::uint8_t letter = 'x';
