@@ -17,6 +17,7 @@
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/base/StSetValue.h"
 #include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/streams/OBIStream.h"
@@ -29,19 +30,6 @@
 namespace {
 
 constexpr char kSource[] = "Common/OBSPText";
-
-// Sets the value for its lifetime.
-template <class Value> class StSetValue {
-public:
-    StSetValue(Value& target, Value value) : mTarget(target), mWas(target) { mTarget = value; }
-    StSetValue(const StSetValue&) = delete;
-    StSetValue& operator=(const StSetValue&) = delete;
-    ~StSetValue() { mTarget = mWas; }
-
-private:
-    Value& mTarget;
-    Value mWas;
-};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Macintosh/palettes/OMSpellingController.h"
 
+#include "Core/Common/base/StSetValue.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBWordScanner.h"
@@ -163,7 +164,7 @@ void OMSpellingController::Act(const std::function<void(OMSpellCheckDialog&)>& a
         return;
     {
         // The selection the action moves is the walk's own doing, no new place to check from.
-        const StChecking checking(mChecking);
+        const StSetValue checking(mChecking, true);
         action(*mDialog);
     }
     SpellCheck();
@@ -182,7 +183,7 @@ void OMSpellingController::SpellCheck()
         return;
     OBSpellResult result;
     {
-        const StChecking checking(mChecking);
+        const StSetValue checking(mChecking, true);
         result = mDialog->FindNextProblem();
     }
     UpdateControls(result);

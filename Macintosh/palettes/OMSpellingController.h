@@ -91,19 +91,6 @@ public:
     void SaveUserDictionary();
 
 private:
-    // Sets the flag for its scope, and back when it ends, also by an exception.
-    class StChecking {
-    public:
-        explicit StChecking(bool& checking) : mChecking(checking), mWas(checking) { mChecking = true; }
-        ~StChecking() { mChecking = mWas; }
-        StChecking(const StChecking&) = delete;
-        StChecking& operator=(const StChecking&) = delete;
-
-    private:
-        bool& mChecking;
-        bool mWas;
-    };
-
     // Runs the action on the walk, then the next step.
     void Act(const std::function<void(OMSpellCheckDialog&)>& action);
     std::vector<std::string> Guesses(int problem, const std::string& word) const;

@@ -1,5 +1,6 @@
 #include "Macintosh/script-window/OMTxeScrollerPP.h"
 
+#include "Core/Common/base/StSetValue.h"
 #include "Macintosh/controls/OMPSScrollWheelAttachment.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
@@ -12,19 +13,6 @@ constexpr std::int32_t kUnitBack = 1;
 constexpr std::int32_t kUnitForward = 2;
 constexpr std::int32_t kPageBack = 3;
 constexpr std::int32_t kPageForward = 4;
-
-// Puts a flag back as it was, however the scope ends.
-class StFlagSetter {
-public:
-    explicit StFlagSetter(bool& flag) : mFlag(flag), mPrevious(std::exchange(flag, true)) {}
-    ~StFlagSetter() { mFlag = mPrevious; }
-    StFlagSetter(const StFlagSetter&) = delete;
-    StFlagSetter& operator=(const StFlagSetter&) = delete;
-
-private:
-    bool& mFlag;
-    bool mPrevious;
-};
 
 void SetBar(LScrollBar& bar, SInt32 maximum, SInt32 value, SInt32 viewSize)
 {
@@ -100,6 +88,6 @@ void OMTxeScrollerPP::ThumbScroll(LScrollBar* bar, SInt32 value)
     OMTxeTextPP* pane = TextPane();
     if (!pane)
         return;
-    const StFlagSetter tracking(mInThumbTrack);
+    const StSetValue tracking(mInThumbTrack, true);
     pane->ScrollAxisTo(value, bar == GetVScrollbar());
 }

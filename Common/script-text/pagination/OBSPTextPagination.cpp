@@ -4,6 +4,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/pagination/OBSPTextBreakRules.h"
 #include "Common/script-text/pagination/StPageBreakAt.h"
+#include "Core/Common/base/StSetValue.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
@@ -147,20 +148,6 @@ private:
     int& mDepth;
     OBPendingPlacement& mPending;
     int mExceptions = std::uncaught_exceptions();
-};
-
-// Holds the value for as long as it lasts, then puts back the one before.
-template <typename T>
-class StHeld {
-public:
-    StHeld(T& variable, T value) : mVariable(variable), mBefore(std::exchange(variable, value)) {}
-    ~StHeld() { mVariable = mBefore; }
-    StHeld(const StHeld&) = delete;
-    StHeld& operator=(const StHeld&) = delete;
-
-private:
-    T& mVariable;
-    T mBefore;
 };
 
 std::vector<std::uint16_t> FlagsOfBlocksAfter(txeDocument* document, const txeTextBlock* block)
@@ -399,7 +386,7 @@ bool OBSPTextPagination::PaginateBeside(txeDocument* document, txeTextBlock* blo
     const txeLineRecord last = block->lastLineCopy;
     const std::vector<std::uint16_t> flagsAfter = FlagsOfBlocksAfter(document, block);
     {
-        const StHeld revisiting(mRevisiting, true);
+        const StSetValue revisiting(mRevisiting, true);
         if (!RestoreUnsplitLines(document, block))
             txeReplaceBlockLines(document, block, block->start, nullptr);
     }
@@ -446,7 +433,7 @@ bool OBSPTextPagination::RestoreUnsplitLines(txeDocument* document, txeTextBlock
         lines = *kept;
     }
     block->blockWord3 = 0;
-    const StHeld restored(mRestoredStart, block->start);
+    const StSetValue restored(mRestoredStart, block->start);
     txeRestoreBlockLines(document, block, lines);
     return true;
 }
@@ -455,7 +442,7 @@ void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)
 {
     txeTextBlock* block = pass.block;
     // The pass hands the block over to the one the rebuild's hook runs, which is then no pass nested in it.
-    const StHeld handedOver(mPassDepth, mPassDepth - 1);
+    const StSetValue handedOver(mPassDepth, mPassDepth - 1);
     if (!RestoreUnsplitLines(pass.document, block)) {
         block->blockWord3 = 0;
         block->flags = static_cast<std::uint16_t>((block->flags & ~kTxeBlockLinesValid) | kTxeBlockTextChanged);
