@@ -8,13 +8,17 @@
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeRedisplay.h"
 #include "text-engine/txeRuns.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -248,6 +252,45 @@ bool SamePlace(const txeLineRecord& one, const txeLineRecord& other)
            one.bounds.bottom == other.bounds.bottom && one.start == other.start;
 }
 
+// Every field alike, compared byte for byte as the records hold no padding.
+static_assert(std::has_unique_object_representations_v<txeLineRecord>);
+bool SameRecords(std::span<const txeLineRecord> one, std::span<const txeLineRecord> other)
+{
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+}
+
+bool SameRecords(const txeLineRecord& one, const txeLineRecord& other)
+{
+    return SameRecords(std::span(&one, 1), std::span(&other, 1));
+}
+
+// The last line of the block before, which the block's lines are placed below; none for the first block.
+txeLineRecord LineAbove(const txeTextBlock* block)
+{
+    return block->start > 0 ? (block - 1)->lastLineCopy : txeLineRecord{};
+}
+
+// Whether one of the blocks before whose last lines a pass of the block reads, those ending on the page of its first
+// line or the page before, waits to be laid out again: its lines may read otherwise once it is.
+bool BlockAboveWaits(const txeDocument* document, const txeTextBlock* block)
+{
+    if (block->start == 0 || txeGetRecordCount(block->lineRecords) == 0)
+        return false;
+    std::int32_t page = 0;
+    {
+        const txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+        if (lines[0].flags == kTxeEndRecordFlags)
+            return false;
+        page = OBBreakWindow::PageOfLine(document, lines[0]) - 1;
+    }
+    for (const txeTextBlock* above = block - 1;; --above) {
+        if (above->flags & OBBreakWindow::kBlockNeedsLayout)
+            return true;
+        if (above->start == 0 || OBBreakWindow::PageOfLine(document, above->lastLineCopy) < page)
+            return false;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -342,9 +385,19 @@ void OBSPTextPagination::RevisitBlockBefore(const Pass& pass, const ReadAhead& r
 {
     txeTextBlock* before = pass.block - 1;
     if (pass.block->start == 0 || !MayRevisit(before) || ReadAsItStands(pass, readBefore) ||
-        !OBBreakWindow::PageStartsNear(pass.document, before, OBBreakWindow::End::Last) ||
-        !PaginateBeside(pass.document, before))
+        !OBBreakWindow::PageStartsNear(pass.document, before, OBBreakWindow::End::Last))
         return;
+    if (RevisitLeavesAsItStands(pass)) {
+        // As after that pass, which would read this block next.
+        mReadAhead = mRevisited->read;
+        NoteRepaginatedFrom(before->start);
+        return;
+    }
+    const bool fromUnsplit = UnsplitLinesOf(pass.document, before) != nullptr;
+    if (!PaginateBeside(pass.document, before)) {
+        NoteRevisit(pass, fromUnsplit);
+        return;
+    }
     PlaceAgain(pass.document, pass.block);
     LowerChangedStart(pass, before->start);
 }
@@ -356,6 +409,31 @@ bool OBSPTextPagination::ReadAsItStands(const Pass& pass, const ReadAhead& readB
         !SamePlace(readBefore.last, before->lastLineCopy))
         return false;
     return !readBefore.crossed || readBefore.head == mWindow.Head(pass.document, *pass.block);
+}
+
+bool OBSPTextPagination::RevisitLeavesAsItStands(const Pass& pass)
+{
+    txeTextBlock* before = pass.block - 1;
+    if (!mRevisited || !ReadAsItStands(pass, mRevisited->read) || BlockAboveWaits(pass.document, before) ||
+        UnsplitLinesOf(pass.document, before) == nullptr)
+        return false;
+    const Standing& left = mRevisited->left;
+    const txeMemoryUse<txeLineRecord> records(before->lineRecords);
+    const std::span lines(records.get(), static_cast<std::size_t>(txeGetRecordCount(before->lineRecords)));
+    return before->text == left.text && SameRecords(LineAbove(before), left.lineAbove) && mPassDepth == left.depth &&
+           before->flags == left.flags && before->blockWord3 == left.splits && SameRecords(lines, left.lines);
+}
+
+void OBSPTextPagination::NoteRevisit(const Pass& pass, bool fromUnsplit)
+{
+    txeTextBlock* before = pass.block - 1;
+    // Its pass, which read no further than the block after, is known to have started from the lines it would start
+    // from again only when they were the unsplit lines kept.
+    if (!fromUnsplit || mReadAhead.start != before->start || mReadAhead.end != before->end)
+        return;
+    mRevisited = Revisited{mReadAhead,
+                           {before->text, LineAbove(before), mPassDepth, before->flags, before->blockWord3,
+                            txeLineRecordsOf(*before)}};
 }
 
 void OBSPTextPagination::RevisitBlockAfter(const Pass& pass, std::uint64_t movesAtStart)
@@ -419,19 +497,22 @@ bool OBSPTextPagination::TakeRestored(const txeTextBlock& block, std::int16_t ki
     return true;
 }
 
-bool OBSPTextPagination::RestoreUnsplitLines(txeDocument* document, txeTextBlock* block)
+const std::vector<txeLineRecord>* OBSPTextPagination::UnsplitLinesOf(txeDocument* document,
+                                                                     txeTextBlock* block) const
 {
     if (!TakesShortcuts() || block->blockWord3 == 0)
+        return nullptr;
+    const BlockText text(document, block);
+    return mUnsplitLines.Of(*block, text.Characters());
+}
+
+bool OBSPTextPagination::RestoreUnsplitLines(txeDocument* document, txeTextBlock* block)
+{
+    const std::vector<txeLineRecord>* kept = UnsplitLinesOf(document, block);
+    if (kept == nullptr)
         return false;
-    std::vector<txeLineRecord> lines;
-    {
-        const BlockText text(document, block);
-        const std::vector<txeLineRecord>* kept = mUnsplitLines.Of(*block, text.Characters());
-        if (kept == nullptr)
-            return false;
-        // A copy: the passes the placing sets off keep and forget lines.
-        lines = *kept;
-    }
+    // A copy: the passes the placing sets off keep and forget lines.
+    const std::vector<txeLineRecord> lines = *kept;
     block->blockWord3 = 0;
     const StSetValue restored(mRestoredStart, block->start);
     txeRestoreBlockLines(document, block, lines);
@@ -762,6 +843,9 @@ void OBSPTextPagination::LinesLaidOut(const txeTextBlock& block, std::int16_t ki
     });
     if (kind != kTxeLinesReplaced && !brokenAtSplits)
         mUnsplitLines.Forget(block);
+    // Laid out again, the block revisited, or one before it whose last lines its pass reads, may read otherwise.
+    if (mRevisited && block.start <= mRevisited->read.start)
+        mRevisited.reset();
 }
 
 void OBSPTextPagination::NoteRepaginatedFrom(std::int32_t position)

@@ -12,6 +12,7 @@
 #include "text-engine/txeRecords.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class OBSPText;
@@ -59,6 +60,24 @@ private:
         std::vector<OBBreakWindow::HeadLine> head;
     };
 
+    // What a pass run again from a block's unsplit lines starts from and leaves, apart from what it reads of the
+    // block after: the line the block is placed below, the depth the pass runs at, and the block as the pass left it.
+    struct Standing {
+        txeMemory text = kTxeNoMemory;
+        txeLineRecord lineAbove{};
+        int depth = 0;
+        std::uint16_t flags = 0;
+        std::int32_t splits = 0;
+        std::vector<txeLineRecord> lines;
+    };
+    // A block before, paginated again from its unsplit lines beside the block after it and left with its last line
+    // where it stood: what its pass read of the block after, and what it started from and left. Run again from the
+    // same lines below the same line, reading the same, the pass would leave the block as it stands.
+    struct Revisited {
+        ReadAhead read;
+        Standing left;
+    };
+
     // What became of a page's break: it stays, it moved by a split or a whole paragraph (to be looked at again),
     // or it moved into a block before, so that the block's pages are looked at afresh.
     enum class Outcome { Stays, Moved, MovedBefore };
@@ -79,6 +98,11 @@ private:
     void RevisitBlockBefore(const Pass& pass, const ReadAhead& readBefore);
     // The block before's last pass read this block as it stands, and nothing moved that block since.
     bool ReadAsItStands(const Pass& pass, const ReadAhead& readBefore);
+    // The block before would be paginated again from the lines it was last, and stands with all around it as that
+    // pass left it: run again, the pass would leave it as it stands.
+    bool RevisitLeavesAsItStands(const Pass& pass);
+    // After the block before was paginated again, its last line left where it stood, from its unsplit lines or not.
+    void NoteRevisit(const Pass& pass, bool fromUnsplit);
     // The block after broke its first page reading this block's last lines: its pass runs again, unless those lines
     // stand as they stood, unchanged and unmoved since the pass began with the count of moves given.
     void RevisitBlockAfter(const Pass& pass, std::uint64_t movesAtStart);
@@ -89,6 +113,8 @@ private:
     // Lays the block, split by its last pass, out from the lines its last full build gave, when its text still reads
     // as then; its hook paginates again as after a full build. False when no such lines are kept.
     bool RestoreUnsplitLines(txeDocument* document, txeTextBlock* block);
+    // Those lines; null when none are kept or the block holds no splits.
+    const std::vector<txeLineRecord>* UnsplitLinesOf(txeDocument* document, txeTextBlock* block) const;
     // The block's lines, just built in full without splits, kept to be restored.
     void KeepUnsplitLines(txeDocument* document, txeTextBlock* block);
     // Whether the lines the engine just placed are the block's restored unsplit lines, which stand as built afresh.
@@ -142,6 +168,8 @@ private:
     // Lines moved by the passes so far, counted; a pass compares the count with the one it began with.
     std::uint64_t mMoves = 0;
     ReadAhead mReadAhead;
+    // Forgotten once the block or one before it is laid out again.
+    std::optional<Revisited> mRevisited;
     OBPassCheckpoints mCheckpoints;
     OBUnsplitLines mUnsplitLines;
     OBBreakWindow mWindow;

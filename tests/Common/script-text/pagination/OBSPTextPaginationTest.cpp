@@ -489,6 +489,24 @@ protected:
         }
         return -1;
     }
+    // The start of the visual line of the block that starts at the position, counted from 0; -1 when it has fewer.
+    std::int32_t VisualLineOfBlock(std::int32_t blockStart, int index)
+    {
+        const txeMemoryUse<txeDocument> document(Text().EngineDocument());
+        const std::int32_t count = txeGetRecordCount(document->blocks);
+        const txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        const auto block = std::find_if(blocks.get(), blocks.get() + count,
+                                        [&](const txeTextBlock& each) { return each.start == blockStart; });
+        if (block == blocks.get() + count)
+            return -1;
+        const std::int32_t records = txeGetRecordCount(block->lineRecords);
+        const txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+        for (std::int32_t line = 0; line < records && lines[line].flags != kTxeEndRecordFlags; ++line) {
+            if ((lines[line].flags & kTxeLineFirst) && index-- == 0)
+                return blockStart + lines[line].start;
+        }
+        return -1;
+    }
     // The starts of the pages after each step of a history, the pattern repeated to fill a few dozen pages.
     std::vector<std::vector<std::int32_t>> History(bool shortcuts)
     {
@@ -534,6 +552,14 @@ protected:
             for (const std::int32_t offset : {3, 4, 5}) {
                 Text().InsertText("x", OBRangeSpec(afterSplit + offset), false, false);
                 steps.push_back(Step());
+            }
+            // Then into a line just past the first lines that block's pass reads of this one: they read the same at
+            // every key, and that block, run again from its unsplit lines, would be left as it stands.
+            if (const std::int32_t past = VisualLineOfBlock(afterSplit, 6); past >= 0) {
+                for (std::int32_t key = 1; key <= 5; ++key) {
+                    Text().InsertText("x", OBRangeSpec(past + key), false, false);
+                    steps.push_back(Step());
+                }
             }
         }
         // One typed with nothing drawn, its block laid out only when the pages are next counted.
