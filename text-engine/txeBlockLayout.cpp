@@ -526,6 +526,28 @@ void txeRestoreBlockLines(txeDocument* document, txeTextBlock* block, const std:
     txeCountBlockLines(document, block);
 }
 
+void txeRelayEditedBlockLines(txeDocument* document, txeTextBlock* block, const std::vector<txeLineRecord>& lines,
+                              std::int32_t editOffset, std::int32_t lengthChange, std::int32_t rebuiltStart,
+                              std::int32_t rebuiltEnd)
+{
+    txeWriteLineRecords(block, lines);
+    block->flags = static_cast<std::uint16_t>((block->flags & ~(kTxeBlockMoved | kTxeBlockRebuildAll)) |
+                                              kTxeBlockLinesValid);
+    txeInvalidateBlockLines(document, block, editOffset, lengthChange);
+    // Lines that started inside deleted text now start at the edit, and are in the range.
+    const std::int32_t from = std::min(rebuiltStart, editOffset) - block->start;
+    const std::int32_t to = std::max(rebuiltEnd, editOffset) - block->start;
+    std::vector<txeLineRecord> records = txeReadLineRecords(*block);
+    std::size_t first = 0;
+    while (first + 1 < records.size() && records[first + 1].flags != kTxeEndRecordFlags &&
+           records[first + 1].start <= from)
+        ++first;
+    for (std::size_t at = first; at + 1 < records.size() && records[at].start <= to; ++at)
+        records[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
+    txeWriteLineRecords(block, records);
+    BuildBlockLines(document, block, nullptr, kTxeLayOutFully, OldLines::MayStand);
+}
+
 bool txeLineWidthsFixed(txeDocument* document)
 {
     return !(txeShapeKind(document->pageArea) & (kTxeShapeWidthsDiffer | kTxeShapeTouches)) &&

@@ -27,6 +27,12 @@ bool txeLineWidthsFixed(txeDocument* document);
 // Lays the block out from lines a full build of its text as it now reads gave, each placed again where it now falls
 // rather than built again, as when the block only moved; where line widths are not fixed they are built afresh.
 void txeRestoreBlockLines(txeDocument* document, txeTextBlock* block, const std::vector<txeLineRecord>& lines);
+// Lays the block out from lines a full build of its text gave before one edit of the length change at the offset
+// (absolute), as the edit itself lays it out: the lines it touched, and those from the start to the end given (in the
+// text as it now reads), are built again, and the others kept or placed again.
+void txeRelayEditedBlockLines(txeDocument* document, txeTextBlock* block, const std::vector<txeLineRecord>& lines,
+                              std::int32_t editOffset, std::int32_t lengthChange, std::int32_t rebuiltStart,
+                              std::int32_t rebuiltEnd);
 // Moves the block's lines to where the block now starts without breaking them again.
 void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t from, txeChangedRange* changed);
 // Ends a placing again of the block's lines, its records written, as txeReplaceBlockLines ends: the lines are valid,

@@ -1,4 +1,5 @@
 #include "tests/text-engine/txeMeasuringFixture.h"
+#include "tests/text-engine/txeTestEdit.h"
 #include "text-engine/internal/txePageFit.h"
 #include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLayout.h"
@@ -12,6 +13,7 @@
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -920,5 +922,51 @@ TEST_F(txeLayoutTest, AParagraphPlacedBelowAnotherGetsBackTheSpaceBeforeItLostAt
     EXPECT_EQ(records[1].bounds.bottom, page + height);
     EXPECT_EQ(records[2].bounds.bottom, page + 2 * height + 4);
 }
+
+// Each edit is made in the second block, which starts at 10.
+class txeRelayedLinesTest : public txeLayoutTest, public testing::WithParamInterface<txeTestEdit> {};
+
+// Lines a full build gave before the edit, laid out again over it, are record for record the lines a full build of
+// the edited text gives, on both sides of a page break.
+TEST_P(txeRelayedLinesTest, AreTheLinesOfAFullBuild)
+{
+    SetBlocks({"aaaaaaaaa\r", "aaaa bbbb cccc dddd eeee\rffff gggg hhhh iiii\rjjjj"});
+    LayOut();
+    SetPages({{0, 0, 3 * LineHeight(), 60}});
+    LayOutAgain();
+    const std::vector<txeLineRecord> before = txeLineRecordsOf(Block(1));
+    const txeTestEdit& edit = GetParam();
+    edit.ApplyTo(mHandle);
+    const std::int32_t lengthChange =
+        edit.inserted.empty() ? -edit.deleted : static_cast<std::int32_t>(edit.inserted.size());
+    txeTextBlock* block = txeMemoryUse<txeTextBlock>(mDocument->blocks).get() + 1;
+    block->flags = static_cast<std::uint16_t>((block->flags & ~kTxeBlockLinesValid) | kTxeBlockTextChanged);
+    txeBuildBlockLines(mDocument, block, nullptr, kTxeLayOutFully);
+    const std::vector<txeLineRecord> built = txeLineRecordsOf(*block);
+    const txeRect builtBounds = block->bounds;
+    const txeLineRecord builtLast = block->lastLineCopy;
+    ASSERT_NE(built.size(), 0U);
+
+    gLinesBuilt = 0;
+    txeRelayEditedBlockLines(mDocument, block, before, edit.at, lengthChange, edit.at,
+                             edit.at + std::max(lengthChange, 0));
+    const std::vector<txeLineRecord> relaid = txeLineRecordsOf(*block);
+    EXPECT_LT(gLinesBuilt, static_cast<std::int32_t>(built.size()) - 1);
+    ASSERT_EQ(relaid.size(), built.size());
+    EXPECT_EQ(std::memcmp(relaid.data(), built.data(), built.size() * sizeof(txeLineRecord)), 0);
+    EXPECT_EQ(block->bounds, builtBounds);
+    EXPECT_EQ(std::memcmp(&block->lastLineCopy, &builtLast, sizeof builtLast), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, txeRelayedLinesTest,
+    testing::Values(txeTestEdit{"InsertAtAParagraphStart", 10, "x", 0}, txeTestEdit{"InsertInAParagraph", 17, "xy", 0},
+                    txeTestEdit{"InsertAtAParagraphEnd", 34, "x", 0}, txeTestEdit{"InsertAtALineEnd", 20, "x", 0},
+                    txeTestEdit{"InsertMovingAWordOn", 12, "xxx", 0}, txeTestEdit{"ReturnTyped", 17, "\r", 0},
+                    txeTestEdit{"InsertOnTheNextPage", 46, "x", 0},
+                    txeTestEdit{"DeleteAtAParagraphStart", 35, "", 1}, txeTestEdit{"DeleteInAParagraph", 16, "", 3},
+                    txeTestEdit{"DeleteAtAParagraphEnd", 33, "", 1}, txeTestEdit{"DeleteMovingAWordBack", 10, "", 3},
+                    txeTestEdit{"DeleteAParagraphEnd", 34, "", 1}),
+    [](const testing::TestParamInfo<txeTestEdit>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/text-engine/txeFormatFixture.h"
 #include "tests/text-engine/txeMeasuringFixture.h"
+#include "tests/text-engine/txeTestEdit.h"
 #include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFormatRecords.h"
@@ -129,16 +130,9 @@ TEST_F(txePositionCacheTest, ForgettingADocumentFreesOnlyItsEntries)
 
 namespace {
 
-struct Edit {
-    const char* name;
-    std::int32_t at;
-    std::string inserted;  // or, when empty, so many characters deleted
-    std::int32_t deleted;
-};
-
 // Characters of 7.2 points, whose places each chunk rounds from its own start; chunks of at most eight characters,
 // a bold run over 10 to 20 and a mark over 28 to 31.
-class txeEditedPositionsTest : public txeFormatFixture, public testing::WithParamInterface<Edit> {
+class txeEditedPositionsTest : public txeFormatFixture, public testing::WithParamInterface<txeTestEdit> {
 protected:
     void SetUp() override
     {
@@ -161,22 +155,12 @@ protected:
         txeForgetDocumentPositions(mDocument);
         return CachedPlaces();
     }
-
-    void Apply(const Edit& edit)
-    {
-        if (edit.inserted.empty()) {
-            const txeOffsetPair range{edit.at, edit.at + edit.deleted};
-            txeDeleteRange(mHandle, &range, kTxeDrawNone);
-        } else {
-            Insert(edit.inserted, edit.at);
-        }
-    }
 };
 
 TEST_P(txeEditedPositionsTest, EditedPlacesAreThePlacesMeasuredAfresh)
 {
     CachedPlaces();
-    Apply(GetParam());
+    GetParam().ApplyTo(mHandle);
     const Places cached = CachedPlaces();
     EXPECT_EQ(cached, FreshPlaces());
     EXPECT_EQ(cached.size(), static_cast<std::size_t>(mDocument->textSize + 1));
@@ -184,13 +168,13 @@ TEST_P(txeEditedPositionsTest, EditedPlacesAreThePlacesMeasuredAfresh)
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, txeEditedPositionsTest,
-    testing::Values(Edit{"TypedInsideAChunk", 3, "x", 0}, Edit{"TypedAcrossChunks", 6, "xyz", 0},
-                    Edit{"TypedWhereARunStarts", 10, "xy", 0}, Edit{"TypedInsideARun", 15, "x", 0},
-                    Edit{"TypedAtTheEnd", 36, "xyz", 0}, Edit{"PastedOverALimit", 1, "0123456789012", 0},
-                    Edit{"DeletedInsideAChunk", 2, "", 3}, Edit{"DeletedAcrossARunStart", 8, "", 4},
-                    Edit{"DeletedARun", 10, "", 10}, Edit{"TypedInsideAMark", 29, "xy", 0},
-                    Edit{"DeletedAcrossAMarkEnd", 30, "", 3}, Edit{"DeletedTheEnd", 33, "", 3}),
-    [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
+    testing::Values(txeTestEdit{"TypedInsideAChunk", 3, "x", 0}, txeTestEdit{"TypedAcrossChunks", 6, "xyz", 0},
+                    txeTestEdit{"TypedWhereARunStarts", 10, "xy", 0}, txeTestEdit{"TypedInsideARun", 15, "x", 0},
+                    txeTestEdit{"TypedAtTheEnd", 36, "xyz", 0}, txeTestEdit{"PastedOverALimit", 1, "0123456789012", 0},
+                    txeTestEdit{"DeletedInsideAChunk", 2, "", 3}, txeTestEdit{"DeletedAcrossARunStart", 8, "", 4},
+                    txeTestEdit{"DeletedARun", 10, "", 10}, txeTestEdit{"TypedInsideAMark", 29, "xy", 0},
+                    txeTestEdit{"DeletedAcrossAMarkEnd", 30, "", 3}, txeTestEdit{"DeletedTheEnd", 33, "", 3}),
+    [](const testing::TestParamInfo<txeTestEdit>& info) { return std::string(info.param.name); });
 
 TEST_F(txeEditedPositionsTest, TypingMeasuresTheChunksUpToTheNextRunAndMovesTheRest)
 {

@@ -270,6 +270,18 @@ txeLineRecord LineAbove(const txeTextBlock* block)
     return block->start > 0 ? (block - 1)->lastLineCopy : txeLineRecord{};
 }
 
+// Where the block's lines are built now; their places follow from it alone.
+OBUnsplitLines::Place PlaceOf(txeDocument* document, const txeTextBlock* block)
+{
+    const txeMemoryUse<txeRect> rects(document->pageArea);
+    return {LineAbove(block), {rects.get(), rects.get() + txeGetRecordCount(document->pageArea)}};
+}
+
+bool SameBuildPlace(const OBUnsplitLines::Place& one, const OBUnsplitLines::Place& other)
+{
+    return SameRecords(one.lineAbove, other.lineAbove) && one.area == other.area;
+}
+
 // Whether one of the blocks before whose last lines a pass of the block reads, those ending on the page of its first
 // line or the page before, waits to be laid out again: its lines may read otherwise once it is.
 bool BlockAboveWaits(const txeDocument* document, const txeTextBlock* block)
@@ -333,6 +345,13 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
     const ReadAhead readBefore = std::exchange(mReadAhead, {});
     if (mText.GetPaginationEnabled())
         NoteRepaginatedFrom(block->start);
+    const bool restored = TakeRestored(*block, kind);
+    // Laid out again over an edit from its unsplit lines, the block stands as built in full.
+    if (restored && kind == kTxeLinesPartial) {
+        kind = kTxeLinesFull;
+        first = block->start;
+        end = block->end;
+    }
     if (first == end)
         return;
     // Lines built all afresh without the splits hold none, so a later placing of them has none to undo.
@@ -340,7 +359,6 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
         block->blockWord3 = 0;
         KeepUnsplitLines(document, block);
     }
-    const bool restored = TakeRestored(*block, kind);
     const Pass pass{document, block, changed, first, end};
     const StPass inPass(mPassDepth, mPending);
     const std::uint64_t movesAtStart = mMoves;
@@ -485,16 +503,17 @@ void OBSPTextPagination::KeepUnsplitLines(txeDocument* document, txeTextBlock* b
     if (!TakesShortcuts())
         return;
     const BlockText text(document, block);
-    mUnsplitLines.Keep(*block, text.Characters());
+    mUnsplitLines.Keep(*block, text.Characters(), PlaceOf(document, block));
 }
 
 bool OBSPTextPagination::TakeRestored(const txeTextBlock& block, std::int16_t kind)
 {
-    // Only the placing of the restored lines: the passes their pass sets off place lines of their own.
-    if (kind != kTxeLinesReplaced || block.start != mRestoredStart)
+    // Only the placing or the laying out of the restored lines, the block's first: the passes their pass sets off
+    // place lines of their own. Built afresh instead, they are no restored lines.
+    if (block.start != mRestoredStart)
         return false;
     mRestoredStart = -1;
-    return true;
+    return kind == kTxeLinesReplaced || kind == kTxeLinesPartial;
 }
 
 const std::vector<txeLineRecord>* OBSPTextPagination::UnsplitLinesOf(txeDocument* document,
@@ -519,12 +538,30 @@ bool OBSPTextPagination::RestoreUnsplitLines(txeDocument* document, txeTextBlock
     return true;
 }
 
+bool OBSPTextPagination::RelayUnsplitLines(txeDocument* document, txeTextBlock* block)
+{
+    std::optional<OBUnsplitLines::Edited> edited;
+    {
+        const BlockText text(document, block);
+        edited = mUnsplitLines.TakeAside(*block, text.Characters());
+    }
+    // Hidden text moves where a block starts without moving the line above it.
+    if (!edited || !TakesShortcuts() || (document->attributes & kTxeHiddenText) ||
+        !SameBuildPlace(edited->place, PlaceOf(document, block)))
+        return false;
+    block->blockWord3 = 0;
+    const StSetValue restored(mRestoredStart, block->start);
+    txeRelayEditedBlockLines(document, block, edited->records, edited->offset, edited->lengthChange,
+                             edited->rebuiltStart, edited->rebuiltEnd);
+    return true;
+}
+
 void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)
 {
     txeTextBlock* block = pass.block;
     // The pass hands the block over to the one the rebuild's hook runs, which is then no pass nested in it.
     const StSetValue handedOver(mPassDepth, mPassDepth - 1);
-    if (!RestoreUnsplitLines(pass.document, block)) {
+    if (!RestoreUnsplitLines(pass.document, block) && !RelayUnsplitLines(pass.document, block)) {
         block->blockWord3 = 0;
         block->flags = static_cast<std::uint16_t>((block->flags & ~kTxeBlockLinesValid) | kTxeBlockTextChanged);
         txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
@@ -835,13 +872,18 @@ void OBSPTextPagination::LowerChangedStart(const Pass& pass, std::int32_t positi
         pass.changed->start = position;
 }
 
-void OBSPTextPagination::LinesLaidOut(const txeTextBlock& block, std::int16_t kind)
+void OBSPTextPagination::LinesLaidOut(const txeTextBlock& block, std::int32_t first, std::int32_t end,
+                                      std::int16_t kind)
 {
     const std::vector<std::int32_t>* splits = mText.GetForcedBreaks();
     const bool brokenAtSplits = splits != nullptr && std::any_of(splits->begin(), splits->end(), [&](std::int32_t at) {
         return at >= block.start && at < block.end;
     });
-    if (kind != kTxeLinesReplaced && !brokenAtSplits)
+    mUnsplitLines.DropAside();
+    // After an edit the lines kept may yet be laid out again over it, by the pass of this layout.
+    if (kind == kTxeLinesPartial && !brokenAtSplits)
+        mUnsplitLines.SetAside(block, first, end);
+    else if (kind != kTxeLinesReplaced && !brokenAtSplits)
         mUnsplitLines.Forget(block);
     // Laid out again, the block revisited, or one before it whose last lines its pass reads, may read otherwise.
     if (mRevisited && block.start <= mRevisited->read.start)
@@ -903,7 +945,7 @@ void OBSPTextBlockHook(txeDocument* document, txeTextBlock* block, txeChangedRan
         txeDefaultBlockLaidOut(document, block, changed, first, end, mode);
         return;
     }
-    text->Pagination().LinesLaidOut(*block, mode);
+    text->Pagination().LinesLaidOut(*block, first, end, mode);
     if (document->forcedBreakOffset != 0 || !InPageLayout(document) || (block->flags & kTxeBlockAllHidden))
         return;
     text->Pagination().BlockLaidOut(document, block, changed, first, end, mode);

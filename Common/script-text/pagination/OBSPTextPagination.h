@@ -32,9 +32,10 @@ public:
     // After the engine built the lines of [first, end) of the block, in the way the kind tells (kTxeLines...).
     void BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int32_t first,
                       std::int32_t end, std::int16_t kind);
-    // The engine laid the block out in the way the kind tells, whether or not a pass follows: unless it placed the
-    // lines again or broke them again at this block's splits, the lines kept unsplit for it may be other lines now.
-    void LinesLaidOut(const txeTextBlock& block, std::int16_t kind);
+    // The engine laid the block out over [first, end) in the way the kind tells, whether or not a pass follows:
+    // unless it placed the lines again or broke them again at this block's splits, the lines kept unsplit for it may
+    // be other lines now.
+    void LinesLaidOut(const txeTextBlock& block, std::int32_t first, std::int32_t end, std::int16_t kind);
     // Off, the passes take the long way: a block's pass runs the block before's again whenever one of its last
     // breaks may read this block, even when that pass read this block as it stands, a split line is placed on its
     // new page again after the block is built, and a forced break places all the block's later lines at once. A
@@ -113,6 +114,10 @@ private:
     // Lays the block, split by its last pass, out from the lines its last full build gave, when its text still reads
     // as then; its hook paginates again as after a full build. False when no such lines are kept.
     bool RestoreUnsplitLines(txeDocument* document, txeTextBlock* block);
+    // Lays the block, split by its last pass and since edited once, out again over the edit from the lines its last
+    // full build gave, as a full build would lay it out; its hook paginates again as after a full build. False when
+    // no such lines are kept, or the block may not stand where they were built.
+    bool RelayUnsplitLines(txeDocument* document, txeTextBlock* block);
     // Those lines; null when none are kept or the block holds no splits.
     const std::vector<txeLineRecord>* UnsplitLinesOf(txeDocument* document, txeTextBlock* block) const;
     // The block's lines, just built in full without splits, kept to be restored.
@@ -159,7 +164,7 @@ private:
     bool mBrokeInEarlierBlock = false;
     // A block beside is being paginated again for this one: it does not look further.
     bool mRevisiting = false;
-    // The start of the block whose unsplit lines are being placed again, -1 when none are.
+    // The start of the block whose unsplit lines are being placed or laid out again, -1 when none are.
     std::int32_t mRestoredStart = -1;
     bool mTakesShortcuts = true;
     // Block passes under way, one inside another.
