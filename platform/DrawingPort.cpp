@@ -21,11 +21,15 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace Drawing {
 
 struct Port::Device {
     std::unique_ptr<QImage> image; // set for image ports
+    std::function<SharedPixels()> shared; // image ports that draw where another owner says
+    SharedPixels followed;
+    bool moved = false; // to other pixels since asked last
     std::unique_ptr<OBAtomicFileWriter> file; // PDF ports: where Finish puts the pages
     std::unique_ptr<PdfPaintDevice> pdf;      // PDF ports: the pages until Finish
     std::unique_ptr<QPagedPaintDevice> paged; // the printer
@@ -204,7 +208,7 @@ struct Port::Private {
     // Opens a drawing call: the port's origin and clip over a clean painter state.
     class Painting {
     public:
-        explicit Painting(Private& port) : mPainter(port.device->painter)
+        explicit Painting(Private& port) : mPainter((port.Follow(), port.device->painter))
         {
             port.ApplyOriginAndClip();
             if (mPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
@@ -222,6 +226,38 @@ struct Port::Private {
     private:
         QPainter& mPainter;
     };
+
+    // Before each use: the owner of shared pixels may have moved them, or made them again. Pixels taken anew start
+    // white, as an image of the port's own does.
+    void Follow()
+    {
+        if (!device->shared)
+            return;
+        const SharedPixels now = device->shared();
+        if (now == device->followed)
+            return;
+        const bool wholeClip = state.clip == Region(Bounds());
+        device->painter.end();
+        device->image.reset();
+        device->image = now.bits ? std::make_unique<QImage>(now.bits, now.width, now.height, now.bytesPerLine,
+                                                            static_cast<QImage::Format>(now.format))
+                                 : std::make_unique<QImage>(std::max(now.width, 1), std::max(now.height, 1),
+                                                            QImage::Format_RGB32);
+        device->image->fill(Qt::white);
+        device->width = now.width;
+        device->height = now.height;
+        device->followed = now;
+        device->moved = true;
+        device->painter.begin(device->image.get());
+        applied.reset();
+        if (wholeClip)
+            state.clip = Region(Bounds());
+    }
+
+    Rect Bounds() const
+    {
+        return Rect{state.origin.v, state.origin.h, state.origin.v + device->height, state.origin.h + device->width};
+    }
 
     void ApplyOriginAndClip()
     {
@@ -323,8 +359,12 @@ void Port::ForgetPainterState()
 
 Rect Port::GetBounds() const
 {
-    const Point origin = d->state.origin;
-    return Rect{origin.v, origin.h, origin.v + d->device->height, origin.h + d->device->width};
+    return d->Bounds();
+}
+
+void Port::FollowSharedPixels() const
+{
+    d->Follow();
 }
 
 Rect Port::GetPortBounds() const
@@ -478,6 +518,7 @@ void Port::PaintRegion(const Region& region)
 
 void Port::HiliteRegion(const Region& region, Color highlight, Color background)
 {
+    d->Follow();
     QImage* image = d->device->image.get();
     if (!image)
         return;
@@ -725,6 +766,7 @@ void Port::DrawImage(const QImage& image, const Rect& rect)
 
 void Port::CopyBits(const Port& source, const Rect& sourceRect, const Rect& destination)
 {
+    source.d->Follow();
     const QImage* image = source.d->device->image.get();
     OB_ASSERT(image != nullptr, "platform/DrawingPort.cpp");
     const Point sourceOrigin = source.d->state.origin;
@@ -767,19 +809,34 @@ void ImagePort::Resize(int width, int height, OldPixels old)
         SetClip(Region(GetBounds()));
 }
 
+void ImagePort::DrawInto(std::function<SharedPixels()> source)
+{
+    GetDevice().shared = std::move(source);
+    Follow();
+}
+
+bool ImagePort::Follow()
+{
+    FollowSharedPixels();
+    return std::exchange(GetDevice().moved, false);
+}
+
 Color ImagePort::PixelAt(Point local) const
 {
+    FollowSharedPixels();
     const Point origin = GetOrigin();
     return FromQColor(GetDevice().image->pixelColor(local.h - origin.h, local.v - origin.v));
 }
 
 const QImage& ImagePort::GetImage() const
 {
+    FollowSharedPixels();
     return *GetDevice().image;
 }
 
 QImage& ImagePort::GetImage()
 {
+    FollowSharedPixels();
     return *GetDevice().image;
 }
 

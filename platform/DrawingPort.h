@@ -6,6 +6,8 @@
 #include "platform/DrawingRegion.h"
 #include "platform/DrawingTypes.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,10 +132,25 @@ protected:
     Device& GetDevice() const;
     // After the device's painter started again or a new page began, the next drawing sets origin and clip anew.
     void ForgetPainterState();
+    // An image port over shared pixels goes where they now lie.
+    void FollowSharedPixels() const;
 
 private:
     struct Private;
     std::unique_ptr<Private> d;
+};
+
+// Pixels that another owner keeps, which a port may draw into while they stand: a window's part of the toolkit's
+// image of it. With no bits, the port draws into an image of its own of that size.
+struct SharedPixels {
+    unsigned char* bits = nullptr;
+    int width = 1;
+    int height = 1;
+    std::ptrdiff_t bytesPerLine = 0;
+    int format = 0; // a QImage::Format
+    // Changes when the owner made its image again, perhaps at the same place.
+    unsigned generation = 0;
+    friend bool operator==(const SharedPixels&, const SharedPixels&) = default;
 };
 
 // A port over an image of its own: an offscreen buffer, or the contents of a window.
@@ -147,6 +164,11 @@ public:
     // Keeps the pixels that still fit (unless dropped), white elsewhere; the port stays the same object, so whoever
     // knows it by address (the text engine) keeps drawing into it.
     void Resize(int width, int height, OldPixels old = OldPixels::Keep);
+    // From now on the port draws where the source says, asked again before every drawing and reading, since the
+    // owner may move its pixels; it starts white, and so does an image of its own.
+    void DrawInto(std::function<SharedPixels()> source);
+    // Goes where the source now says; whether it moved since last asked, so that what was drawn is gone.
+    bool Follow();
     Color PixelAt(Point local) const;
     // The pixels, for a window that shows them.
     const QImage& GetImage() const;

@@ -235,6 +235,7 @@ void LWindow::DrawPanes()
     port.PaintRect(port.GetBounds());
     port.SetState(saved);
     Draw(port, Drawing::Region(port.GetPortBounds()));
+    RepaintWindowWidgetsOver(mWindow, Drawing::Region(port.GetPortBounds()));
 }
 
 void LWindow::ShowPort()
@@ -286,19 +287,18 @@ void LWindow::DrawInvalidPanes()
         port.SetState(saved);
     }
     Draw(port, invalid);
+    RepaintWindowWidgetsOver(mWindow, invalid);
 }
 
-// Made when first drawn in. Until the window shows, the port holds one pixel: what is drawn there is never seen, as
-// the window is drawn whole when it shows. It stays the same port throughout, for whoever keeps it.
+// Made when first drawn in, it draws where the window says: while the window shows, straight into the toolkit's
+// image of it, which it then shows as drawn; one pixel while hidden, as the window is drawn whole when it shows. It
+// stays the same port throughout, for whoever keeps it.
 Drawing::ImagePort& LWindow::Port()
 {
-    const bool shown = IsWindowVisible(mWindow);
-    const int width = shown ? GetFrame().Width() : 1;
-    const int height = shown ? GetFrame().Height() : 1;
-    if (!mPort)
-        mPort = std::make_unique<Drawing::ImagePort>(width, height);
-    else if (mPort->GetPortBounds() != Drawing::Rect{0, 0, height, width} && shown)
-        mPort->Resize(width, height, Drawing::ImagePort::OldPixels::Drop);
+    if (!mPort) {
+        mPort = std::make_unique<Drawing::ImagePort>(1, 1);
+        mPort->DrawInto([window = mWindow] { return GetWindowPortPixels(window); });
+    }
     return *mPort;
 }
 
@@ -307,10 +307,6 @@ void LWindow::ContentResized()
     mWholeInvalid = true;
     const Drawing::Rect frame = ContentFrame(mWindow);
     const Drawing::Rect old = GetFrame();
-    // A move keeps the size: the port keeps its image rather than making a copy of it. A hidden window's port takes
-    // the new size as the window shows.
-    if (mPort && IsWindowVisible(mWindow) && (frame.Width() != old.Width() || frame.Height() != old.Height()))
-        mPort->Resize(frame.Width(), frame.Height());
     SetFrame(frame);
     AdaptSubPanes(frame.Width() - old.Width(), frame.Height() - old.Height(), false);
 }
@@ -342,8 +338,12 @@ OSStatus LWindow::HandleWindowEvent(EventHandlerCallRef /*next*/, EventRef event
     default:
         break;
     }
-    // Only what was invalidated is drawn again, everything after a new size or a show. A paint the window system
-    // asks for by itself, such as for a control that changed, shows the port as it stands.
+    // Only what was invalidated is drawn again, everything after a new size or a show, or into new pixels. A paint
+    // the window system asks for by itself, such as for a control that changed, shows the port as it stands, but
+    // for what lies under the window's own widgets, which draw over it.
+    if (self.Port().Follow())
+        self.mWholeInvalid = true;
+    self.mInvalid.Unite(GetWindowContentBeneathWidgets(self.mWindow));
     if (!self.mWholeInvalid && !self.mInvalid.IsEmpty())
         self.DrawInvalidPanes();
     else if (std::exchange(self.mWholeInvalid, false))

@@ -5,18 +5,21 @@
 #include "platform/Controls.h"
 #include "platform/LApplication.h"
 #include "platform/LCommander.h"
+#include "platform/QtDrawing.h"
 #include "platform/QtEvents.h"
 #include "platform/QtStrings.h"
 #include "platform/RunLoop.h"
 #include "platform/SheetChanges.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -88,6 +91,9 @@ struct OpaqueWindowPtr {
     QString title;
     bool modified = false;
     bool painting = false;
+    // While the content is drawn for a paint straight into the toolkit's image: what lies under the window's own
+    // widgets, in content coordinates.
+    QRegion beneathWidgets;
     // Whether the next paint asks for the content to be drawn again, or only shows the port image as it stands.
     bool contentDue = false;
     bool imageOnly = false;
@@ -135,6 +141,43 @@ public:
     }
     void SendActivated() { SendWindowEvent(kEventWindowActivated); }
 
+    // The toolkit already keeps an image of the whole window, which it fills at each paint: an owner's port draws
+    // straight into the content's part of it rather than into a second image of its own. Hidden, the port is one
+    // pixel, as the window is drawn whole when it shows; a screen of more than one pixel a point gets an image of
+    // its own.
+    Drawing::SharedPixels PortPixels()
+    {
+        if (!isVisible())
+            return {};
+        const QSize content = ContentGeometry().size();
+        const QImage* store = StoreImage();
+        if (!store)
+            return {nullptr, content.width(), content.height()};
+        return {const_cast<uchar*>(store->constBits()) + mWindow.contentTop * store->bytesPerLine(),
+                content.width(),
+                content.height(),
+                store->bytesPerLine(),
+                store->format(),
+                mStoreGeneration};
+    }
+    const QRegion& BeneathWidgets() const { return mWindow.beneathWidgets; }
+
+    // Drawing straight into the toolkit's image covers the window's own widgets where it draws: those the paint
+    // under way does not cover paint again.
+    void RepaintWidgetsOver(const QRegion& content)
+    {
+        if (!PortPixels().bits)
+            return;
+        const QRegion drawn = content.translated(0, mWindow.contentTop);
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child == mBar || child == mToolBar || child->isWindow() || !child->isVisible())
+                continue;
+            const QRegion covered = drawn & child->geometry();
+            if (!(covered - mPainted).isEmpty())
+                child->update(covered.translated(-child->pos()));
+        }
+    }
+
     QRect ContentGeometry() const { return geometry().adjusted(0, mWindow.contentTop, 0, 0); }
     void SetContentGeometry(const QRect& content) { setGeometry(content.adjusted(0, -mWindow.contentTop, 0, 0)); }
 
@@ -168,13 +211,29 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // A new native window comes with a new image, perhaps where the old one lay.
+        if (event->type() == QEvent::WinIdChange)
+            ++mStoreGeneration;
+        return QWidget::event(event);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         const QRect area = event->rect().translated(0, -mWindow.contentTop) & QRect({0, 0}, ContentGeometry().size());
-        if (!mWindow.imageOnly) {
+        const bool intoStore = PaintsIntoStore();
+        // Drawn straight into the image this paint fills, the content is drawn at every paint: only what was
+        // invalidated, and what lies under the window's widgets, which draw over whatever lies there.
+        if (!mWindow.imageOnly || intoStore) {
+            if (intoStore)
+                mWindow.beneathWidgets = (event->region() & WidgetsArea()).translated(0, -mWindow.contentTop);
+            mPainted = event->region();
             mWindow.painting = true;
             SendWindowEvent(kEventWindowDrawContent);
             mWindow.painting = false;
+            mPainted = QRegion();
+            mWindow.beneathWidgets = QRegion();
         }
         mWindow.imageOnly = false;
         mWindow.contentDue = false;
@@ -182,6 +241,8 @@ protected:
         // The widget is opaque: what lies above the content (under the bars) is its background.
         if (const QRect above = event->rect() & QRect(0, 0, width(), mWindow.contentTop); !above.isEmpty())
             painter.fillRect(above, palette().window());
+        if (intoStore)
+            return;
         // A port never drawn in is white.
         if (mWindow.portSource || !mWindow.port.isNull()) {
             const QImage& port = Port();
@@ -205,7 +266,9 @@ protected:
         QWidget::changeEvent(event);
         if (event->type() != QEvent::ActivationChange)
             return;
-        if (isActiveWindow()) {
+        // An activation the window system delivers late, after the window was hidden or disposed of, does not
+        // bring it back into the order.
+        if (isActiveWindow() && isVisible()) {
             BringToFrontOfOrder(&mWindow);
             SetUserFocusEventTarget(mWindow.target);
         }
@@ -274,6 +337,45 @@ protected:
     }
 
 private:
+    // The toolkit's image of the window, when it is one a port can draw into: a pixel a point, four bytes a pixel
+    // and no transparency (which a paint would clear). Made at the window's size when it is not, which the toolkit
+    // would only do at the next paint, with the whole window then to paint.
+    const QImage* StoreImage()
+    {
+        QBackingStore* store = backingStore();
+        if (!store || devicePixelRatioF() != 1.0)
+            return nullptr;
+        if (store->size() != size()) {
+            store->resize(size());
+            update();
+        }
+        QPaintDevice* device = store->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return nullptr;
+        const auto* image = static_cast<const QImage*>(device);
+        return image->size() == size() && image->format() == QImage::Format_RGB32 ? image : nullptr;
+    }
+
+    // Whether this paint fills the toolkit's image that the port draws into, rather than an image of the window
+    // being grabbed, say.
+    bool PaintsIntoStore()
+    {
+        if (!mWindow.portSource || !PortPixels().bits)
+            return false;
+        QPainter probe(this);
+        return probe.paintEngine() && probe.paintEngine()->paintDevice() == backingStore()->paintDevice();
+    }
+
+    // Where the window's own widgets lie over the content, hidden ones too: hiding one leaves what it drew.
+    QRegion WidgetsArea() const
+    {
+        QRegion area;
+        for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != mBar && child != mToolBar && !child->isWindow())
+                area += child->geometry();
+        return area;
+    }
+
     void LayOutTop()
     {
         const QRect content = ContentGeometry();
@@ -335,6 +437,9 @@ private:
     QMenuBar* mBar = nullptr; // a child
     QPointer<QWidget> mToolBar; // a child while shown in the window
     bool mToolBarShown = false;
+    unsigned mStoreGeneration = 0;
+    // While the content is drawn for a paint: what the paint covers, widgets over it included.
+    QRegion mPainted;
 };
 
 namespace {
@@ -605,6 +710,21 @@ int GetWindowContentTop(WindowRef window)
 QImage& GetWindowPortImage(WindowRef window)
 {
     return window->widget->Port();
+}
+
+Drawing::SharedPixels GetWindowPortPixels(WindowRef window)
+{
+    return window->widget->PortPixels();
+}
+
+Drawing::Region GetWindowContentBeneathWidgets(WindowRef window)
+{
+    return Drawing::FromQRegion(window->widget->BeneathWidgets());
+}
+
+void RepaintWindowWidgetsOver(WindowRef window, const Drawing::Region& content)
+{
+    window->widget->RepaintWidgetsOver(Drawing::ToQRegion(content));
 }
 
 void SetWindowPortImageSource(WindowRef window, std::function<QImage&()> source)

@@ -7,6 +7,7 @@
 #include "Core/Common/graphics/QuickDrawTypes.h"
 #include "platform/CarbonEvents.h"
 #include "platform/CoreFoundation.h"
+#include "platform/DrawingPort.h"
 
 #include <functional>
 #include <memory>
@@ -97,6 +98,16 @@ QImage& GetWindowPortImage(WindowRef window);
 // owner's image is then the window's drawing port. The image must cover the content and outlive the window, or
 // the window be given an empty source first.
 void SetWindowPortImageSource(WindowRef window, std::function<QImage&()> source);
+// Where an owner's port image may lie: the content's part of the toolkit's own image of the window, which the
+// window then shows as the owner leaves it; an image of the port's own otherwise, of one pixel while the window is
+// hidden (it is drawn whole when it shows). Asked before each drawing: the toolkit makes its image again at a new
+// size.
+Drawing::SharedPixels GetWindowPortPixels(WindowRef window);
+// While the content is drawn for a paint straight into the toolkit's image: what of it lies under the window's
+// own widgets, which draw over whatever lies there, so that it must be drawn again though no one invalidated it.
+Drawing::Region GetWindowContentBeneathWidgets(WindowRef window);
+// After drawing straight into the toolkit's image, over the window's own widgets: they paint again over it.
+void RepaintWindowWidgetsOver(WindowRef window, const Drawing::Region& content);
 // Places the bar across the top of the window, which adopts it; the content keeps its size and
 // lies below the bar.
 OSStatus SetWindowMenuBar(WindowRef window, QMenuBar* bar);

@@ -29,6 +29,14 @@ inline QRegion ToQRegion(const Region& region)
     return result;
 }
 
+inline Region FromQRegion(const QRegion& region)
+{
+    Region result;
+    for (const QRect& rect : region)
+        result.Unite(Region(FromQRect(rect)));
+    return result;
+}
+
 inline QColor ToQColor(const Color& color)
 {
     return QColor::fromRgba64(color.red, color.green, color.blue);

@@ -8,6 +8,8 @@
 #include "platform/MacWindows.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QWidget>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -40,9 +42,22 @@ inline std::string KeepImage(const QImage& image, const std::string& name)
     return folder + file + ".png";
 }
 
+// The port may lie in the toolkit's image of the window, which also holds the window's own widgets, each painted
+// over its panes at the window's next paint: the panes are compared without them.
+inline QImage PanesImage(const QImage& port, LWindow& window)
+{
+    QImage panes = port.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&panes);
+    const int top = GetWindowContentTop(window.GetMacWindow());
+    for (const QWidget* child : GetWindowWidget(window.GetMacWindow())->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && !child->isWindow())
+            painter.fillRect(child->geometry().translated(0, -top), Qt::white);
+    return panes;
+}
+
 inline QImage WindowShownImage(LWindow& window)
 {
-    return GetWindowPortImage(window.GetMacWindow()).convertToFormat(QImage::Format_RGB32);
+    return PanesImage(GetWindowPortImage(window.GetMacWindow()), window);
 }
 
 // Draws the window's panes again, whole; what it showed before must not change.
@@ -50,8 +65,7 @@ inline ::testing::AssertionResult ShowsItsPanesAsDrawnAfresh(LWindow& window, co
 {
     const QImage shown = WindowShownImage(window);
     window.DrawPanes();
-    const QImage afresh =
-        static_cast<Drawing::ImagePort*>(window.GetPort())->GetImage().convertToFormat(QImage::Format_RGB32);
+    const QImage afresh = PanesImage(static_cast<Drawing::ImagePort*>(window.GetPort())->GetImage(), window);
     if (shown == afresh)
         return ::testing::AssertionSuccess();
     QRect differing;

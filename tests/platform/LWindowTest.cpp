@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidget>
@@ -235,6 +237,65 @@ TEST_F(LWindowTest, PanesDrawingInTheHiddenWindowMakeItNoImageAndTheSamePortTake
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
     EXPECT_EQ(mWindow->GetPort(), &hidden);
     EXPECT_EQ(hidden.GetPortBounds(), (Drawing::Rect{0, 0, 200, 310}));
+}
+
+// The window's port is no second image of the window: its pixels are the content's part of the toolkit's own.
+TEST_F(LWindowTest, TheShownWindowsPortIsTheToolkitsImageOfItBelowItsBarAtEverySize)
+{
+    LMenuBar menus;
+    menus.SetMenuSource([] {
+        MenuRef menu = nullptr;
+        CreateNewMenu(1, 0, &menu);
+        SetMenuTitleWithCFString(menu, CFSTR("File"));
+        return std::vector<MenuRef>{menu};
+    });
+    mWindow->InstallMenuBar(menus);
+    mWindow->Show();
+    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
+    const int barHeight = widget->findChild<QMenuBar*>()->height();
+    for (const int wider : {0, 40}) {
+        widget->resize(widget->width() + wider, widget->height());
+        QApplication::processEvents();
+        const auto* store = static_cast<const QImage*>(widget->backingStore()->paintDevice());
+        const QImage& port = static_cast<Drawing::ImagePort*>(mWindow->GetPort())->GetImage();
+        EXPECT_EQ(port.constBits(), store->constBits() + barHeight * store->bytesPerLine()) << wider;
+        EXPECT_EQ(port.size(), QSize(widget->width(), 200)) << wider;
+        EXPECT_EQ(store->pixelColor(40, 40 + barHeight), QColor(Qt::red)) << wider;
+        EXPECT_EQ(store->pixelColor(5, 5 + barHeight), QColor(Qt::white)) << wider;
+    }
+}
+
+// Drawn into the toolkit's image, panes cover the window's own widgets there; those paint again over them, and
+// what lies under a widget that leaves part of itself unpainted is the panes', not what it showed before.
+TEST_F(LWindowTest, TheWindowsWidgetsPaintOverItsPanesAndShowThePanesThroughWhereTheyPaintNothing)
+{
+    auto* label = new QLabel(QStringLiteral("MMMMMMMM"), GetWindowWidget(mWindow->GetMacWindow()));
+    label->setGeometry(20, 20, 60, 20);
+    QPalette ink = label->palette();
+    ink.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(ink);
+    mWindow->Show();
+    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
+    QApplication::processEvents();
+    const auto* store = static_cast<const QImage*>(widget->backingStore()->paintDevice());
+    const auto inked = [&] {
+        int count = 0;
+        for (int v = 20; v < 40; ++v)
+            for (int h = 20; h < 80; ++h)
+                count += store->pixelColor(h, v) == QColor(Qt::black);
+        return count;
+    };
+    ASSERT_GT(inked(), 0);
+
+    mWindow->DrawPanes();
+    EXPECT_EQ(inked(), 0);
+    QApplication::processEvents();
+    EXPECT_GT(inked(), 0);
+
+    label->setText(QString());
+    QApplication::processEvents();
+    EXPECT_EQ(inked(), 0);
+    EXPECT_EQ(store->pixelColor(40, 30), QColor(Qt::red));
 }
 
 // A bar over the content moves nothing that lies in the content: its size, its panes, its

@@ -31,6 +31,7 @@
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/CountingScriptDisplay.h"
+#include "tests/Macintosh/WindowImages.h"
 #include "tests/Macintosh/ScriptPanelWindow.h"
 #include "tests/Macintosh/script-window/ScriptWindowEnvironment.h"
 #include "tests/support/ScriptedResponder.h"
@@ -370,11 +371,7 @@ TEST_F(OMScriptViewTest, WhatTheWindowShowsAfterTypingIsTheScriptDrawnAfresh)
         Type(std::string(1, letter));
         RunLoop::Instance().RunUntilIdle();
     }
-    const QImage shown = GetWindowPortImage(mWindow->GetMacWindow()).convertToFormat(QImage::Format_RGB32);
-    mWindow->DrawPanes();
-    const QImage afresh =
-        static_cast<Drawing::ImagePort*>(mWindow->GetPort())->GetImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(shown == afresh);
+    EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(*mWindow, "typing"));
 }
 
 TEST_F(OMScriptViewTest, ThePageIndicatorCountsPagesAddedBelowTheCaretAtTheNextTick)
