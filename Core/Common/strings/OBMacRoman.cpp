@@ -172,10 +172,17 @@ std::string OBMacRoman::ToUTF8(std::string_view roman)
 
 std::u16string OBMacRoman::ToUTF16(std::string_view roman)
 {
-    std::u16string out(roman.size(), u'\0');
-    std::transform(roman.begin(), roman.end(), out.begin(),
-                   [](char byte) { return static_cast<char16_t>(ToCodePoint(static_cast<unsigned char>(byte))); });
+    std::u16string out;
+    AppendUTF16(out, roman);
     return out;
+}
+
+void OBMacRoman::AppendUTF16(std::u16string& utf16, std::string_view roman)
+{
+    const std::size_t written = utf16.size();
+    utf16.resize(written + roman.size());
+    std::transform(roman.begin(), roman.end(), utf16.begin() + static_cast<std::ptrdiff_t>(written),
+                   [](char byte) { return static_cast<char16_t>(ToCodePoint(static_cast<unsigned char>(byte))); });
 }
 
 bool OBMacRoman::SameText(std::u16string_view utf16, std::string_view roman)

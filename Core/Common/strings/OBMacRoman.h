@@ -22,6 +22,7 @@ public:
 
     static std::string ToUTF8(std::string_view roman);
     static std::u16string ToUTF16(std::string_view roman);
+    static void AppendUTF16(std::u16string& utf16, std::string_view roman);
     static Conversion FromUTF8(std::string_view utf8);
     static Conversion FromUTF16(std::u16string_view utf16);
     // Whether ToUTF16(roman) would equal the text, without building it.

@@ -5,7 +5,6 @@
 #include "Core/Common/xml/OBBuiltXML.h"
 
 #include <array>
-#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -30,7 +29,7 @@ public:
     {
         mXML.mNodes.reserve(MostNodes(tags));
         // No text holds more characters than its bytes.
-        mXML.mCharacters.reserve(bytes);
+        mXML.mCharacters.Reserve(bytes);
     }
     void StartElement(std::u16string_view name, const OBXercesTreeReader::Attributes& attributes) override
     {
@@ -66,23 +65,16 @@ private:
     Span Shared(std::u16string_view text)
     {
         Span& recent = mRecentTexts[text.size() % mRecentTexts.size()];
-        return Holds(recent, text) ? recent : recent = Added(text);
-    }
-
-    Span Added(std::u16string_view text)
-    {
-        const Span span{static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
-        mXML.mCharacters += text;
-        return span;
+        return mXML.mCharacters.Holds(recent, text) ? recent : recent = mXML.mCharacters.Append(text);
     }
 
     // A text's runs lie together at the end of the buffer; one kept for many texts is first copied there, so that
     // the others keep theirs.
     void Extend(Span& span, std::u16string_view text)
     {
-        if (span.start + span.length != mXML.mCharacters.size())
-            span = Added(std::u16string(mXML.View(span)));
-        mXML.mCharacters += text;
+        if (!mXML.mCharacters.Ends(span))
+            span = mXML.mCharacters.AppendCopy(span);
+        mXML.mCharacters.Append(text);
         span.length += static_cast<Index>(text.size());
     }
 
@@ -107,21 +99,14 @@ private:
         // last character is compared before anything is hashed. An empty text matches the empty span it starts as.
         const std::size_t key = text.empty() ? 0 : text.size() * 31 + text.front() * 7 + text.back();
         Span& recent = mRecent[key % mRecent.size()];
-        if (Holds(recent, text))
+        if (mXML.mCharacters.Holds(recent, text))
             return recent;
         const auto found = mKept.find(text);
         if (found != mKept.end())
             return recent = found->second;
-        const Span span = Added(text);
+        const Span span = mXML.mCharacters.Append(text);
         mKept.emplace(text, span);
         return recent = span;
-    }
-
-    // Whether the span holds the text, compared as bytes.
-    bool Holds(Span span, std::u16string_view text) const
-    {
-        return span.length == text.size() &&
-               (text.empty() || std::memcmp(mXML.View(span).data(), text.data(), text.size() * sizeof(char16_t)) == 0);
     }
 
     // Looked up by the reader's own characters, with no string made for each name read.
@@ -201,7 +186,8 @@ std::unique_ptr<OBXML> OBParsedXML::CopyToNewDocument() const
         [this, copied](OBXercesTreeReader::Builder& builder) {
             builder.StartElement(u"root", {});
             builder.Characters(u"");
-            Replay(builder, copied);
+            std::u16string widened;
+            Replay(builder, copied, widened);
             builder.Characters(u"");
             builder.EndElement();
         },
@@ -221,28 +207,42 @@ std::unique_ptr<OBBuiltXML> OBParsedXML::Built() const
         return built;
     built->BuildRead(
         [this](OBXercesTreeReader::Builder& builder) {
+            std::u16string widened;
             for (Index child = mNodes.front().firstChild; child != kNone; child = mNodes[child].next)
-                Replay(builder, child);
+                Replay(builder, child, widened);
         },
         mNodes.size());
     built->SetCurrentNode(GetCurrentNode());
     return built;
 }
 
-void OBParsedXML::Replay(OBXercesTreeReader::Builder& builder, Index node) const
+void OBParsedXML::Replay(OBXercesTreeReader::Builder& builder, Index node, std::u16string& widened) const
 {
     const Node& replayed = mNodes[node];
+    widened.clear();
     if (replayed.type == OBXMLNodeType::kText)
-        return builder.Characters(View(replayed.text));
+        return builder.Characters(mCharacters.Units(replayed.text, widened));
     OB_ASSERT(replayed.type == OBXMLNodeType::kElement, kParsedSource);
-    const std::span<const Attribute> kept = AttributesOf(node);
+    ReplayElement(builder, node, widened);
+}
+
+void OBParsedXML::ReplayElement(OBXercesTreeReader::Builder& builder, Index element, std::u16string& widened) const
+{
+    const Node& replayed = mNodes[element];
+    const std::span<const Attribute> kept = AttributesOf(element);
+    // Room for all the characters the element hands over at once, so that none of their views moves.
+    std::size_t characters = replayed.text.length;
+    for (const Attribute& attribute : kept)
+        characters += attribute.name.length + attribute.value.length;
+    widened.reserve(characters);
     OBXercesTreeReader::Attributes attributes;
     attributes.reserve(kept.size());
     for (const Attribute& attribute : kept)
-        attributes.emplace_back(View(attribute.name), View(attribute.value));
-    builder.StartElement(View(replayed.text), attributes);
+        attributes.emplace_back(mCharacters.Units(attribute.name, widened),
+                                mCharacters.Units(attribute.value, widened));
+    builder.StartElement(mCharacters.Units(replayed.text, widened), attributes);
     for (Index child = replayed.firstChild; child != kNone; child = mNodes[child].next)
-        Replay(builder, child);
+        Replay(builder, child, widened);
     builder.EndElement();
 }
 
@@ -278,24 +278,20 @@ void OBParsedXML::Forget()
     mEdited.reset();
 }
 
-std::u16string_view OBParsedXML::View(Span span) const
+// Only an element is named by its own characters.
+OBXMLTextView OBParsedXML::NameOf(Index node) const
 {
-    // Every span was made for the buffer as it now stands.
-    return {mCharacters.data() + span.start, span.length};
+    const Node& named = mNodes[node];
+    return named.type == OBXMLNodeType::kElement ? View(named.text) : OBXMLTextView(DOMName(named.type, {}));
 }
 
-std::u16string_view OBParsedXML::NameOf(Index node) const
-{
-    return DOMName(mNodes[node].type, View(mNodes[node].text));
-}
-
-std::u16string_view OBParsedXML::ValueOf(Index node) const
+OBXMLTextView OBParsedXML::ValueOf(Index node) const
 {
     const Node& found = mNodes[node];
-    return found.type == OBXMLNodeType::kText ? View(found.text) : std::u16string_view();
+    return found.type == OBXMLNodeType::kText ? View(found.text) : OBXMLTextView(std::u16string_view());
 }
 
-std::optional<std::u16string_view> OBParsedXML::FindAttribute(std::string_view name) const
+std::optional<OBXMLTextView> OBParsedXML::FindAttribute(std::string_view name) const
 {
     if (mCurrent == kNone || mNodes[mCurrent].type != OBXMLNodeType::kElement)
         return std::nullopt;

@@ -1,11 +1,13 @@
 // An XML cursor over a document read from bytes, kept small for reading: a node takes a few numbers, and names,
 // texts and attribute values lie in one buffer, each name and attribute value once however often it is used, and
-// the white space between tags mostly once.
+// the white space between tags mostly once; the buffer mostly takes a byte a character.
 // It answers as the light tree (OBBuiltXML) answers for the same bytes. The first edit turns it into a light tree
 // of the same nodes, which then answers for it; copies and writing go through a light tree made for them.
 #pragma once
 
+#include "Core/Common/xml/OBXMLCharacterBuffer.h"
 #include "Core/Common/xml/OBXMLLinkedCursor.h"
+#include "Core/Common/xml/OBXMLTextView.h"
 #include "Core/Common/xml/OBXercesTreeReader.h"
 
 #include <memory>
@@ -41,11 +43,7 @@ private:
     friend OBXMLLinkedCursor<OBParsedXML>;
     class TreeBuilder;
 
-    // Characters in the buffer.
-    struct Span {
-        Index start = 0;
-        Index length = 0;
-    };
+    using Span = OBXMLCharacterBuffer::Span;
     struct Attribute {
         Span name;
         Span value;
@@ -61,8 +59,10 @@ private:
 
     // The light tree of the whole document with the same current node.
     std::unique_ptr<OBBuiltXML> Built() const;
-    // Replays the subtree of the node, its own events and then its children's, as the reader read them.
-    void Replay(OBXercesTreeReader::Builder& builder, Index node) const;
+    // Replays the subtree of the node, its own events and then its children's, as the reader read them; characters
+    // kept as bytes are handed over widened in `widened`, whose room the replay reuses.
+    void Replay(OBXercesTreeReader::Builder& builder, Index node, std::u16string& widened) const;
+    void ReplayElement(OBXercesTreeReader::Builder& builder, Index element, std::u16string& widened) const;
     // Turns this cursor into a light tree before an edit.
     OBBuiltXML& Edited();
     void Forget();
@@ -71,16 +71,16 @@ private:
     // Handed to the light tree at the first edit.
     OBXML* Answering() const;
 
-    std::u16string_view View(Span span) const;
+    OBXMLTextView View(Span span) const { return mCharacters.View(span); }
     std::span<const Attribute> AttributesOf(Index node) const
     {
         const Index end =
             node + 1 < mNodes.size() ? mNodes[node + 1].firstAttribute : static_cast<Index>(mAttributes.size());
         return {mAttributes.data() + mNodes[node].firstAttribute, mAttributes.data() + end};
     }
-    std::u16string_view NameOf(Index node) const;
-    std::u16string_view ValueOf(Index node) const;
-    std::optional<std::u16string_view> FindAttribute(std::string_view name) const;
+    OBXMLTextView NameOf(Index node) const;
+    OBXMLTextView ValueOf(Index node) const;
+    std::optional<OBXMLTextView> FindAttribute(std::string_view name) const;
     template <class Visit> void VisitAttributes(Visit&& visit) const
     {
         if (mCurrent == kNone || mNodes[mCurrent].type != OBXMLNodeType::kElement)
@@ -92,7 +92,7 @@ private:
     // The document node first; none before a document was read.
     std::vector<Node> mNodes;
     std::vector<Attribute> mAttributes;
-    std::u16string mCharacters;
+    OBXMLCharacterBuffer mCharacters;
     // Set once edited: it answers for everything from then on.
     std::unique_ptr<OBBuiltXML> mEdited;
 };

@@ -2,7 +2,7 @@
 // answering as the DOM cursor answers, and the reading of a document into a tree of its own kind.
 //
 // `Tree` derives from it, befriends it, keeps its nodes (each a LinkedNode) in `mNodes`, and gives:
-//   NameOf(Index) and ValueOf(Index), a node's name and value as the DOM gives them;
+//   NameOf(Index) and ValueOf(Index), a node's name and value as the DOM gives them, as UTF-16 units or a text view;
 //   FindAttribute(name), the value of the current element's attribute, if it has it;
 //   VisitAttributes(visit), which hands visit(name, value) each attribute of the current element, if it is one;
 //   Answering(), the cursor it handed its document to, which answers in its place from then on; null until then;
@@ -13,6 +13,7 @@
 
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/xml/OBXML.h"
+#include "Core/Common/xml/OBXMLTextView.h"
 #include "Core/Common/xml/OBXercesTreeReader.h"
 #include "Core/Common/xml/OBXercesXMLFactory.h"
 #include "Core/Common/xml/OBXercesXMLText.h"
@@ -92,6 +93,12 @@ protected:
     {
         return read.size() == asked.size() && OBMacRoman::SameText(read, asked);
     }
+    // A name kept as bytes is the name asked for in the same bytes.
+    static bool SameName(OBXMLTextView read, std::string_view asked)
+    {
+        const std::string_view* bytes = read.Bytes();
+        return bytes != nullptr ? *bytes == asked : SameName(*read.Units(), asked);
+    }
     // The node's type as GetNodeType answers it.
     int TypeOf(Index node) const { return Nodes()[node].type; }
     // How many elements the node stands for.
@@ -109,6 +116,7 @@ private:
 
     bool MoveTo(Index node);
     std::string FromDOM(std::u16string_view text) const;
+    std::string FromDOM(OBXMLTextView text) const;
     // The first node named so from `from` on, each next one reached by `step`.
     Index FindByName(Index from, std::string_view name, Index LinkedNode::*step) const;
 };
@@ -272,7 +280,7 @@ void OBXMLLinkedCursor<Tree>::GetAttributes(std::span<const std::string_view> na
     if (const OBXML* answering = Self().Answering())
         return answering->GetAttributes(names, read);
     // An element holds each name once.
-    Self().VisitAttributes([&](std::u16string_view name, std::u16string_view value) {
+    Self().VisitAttributes([&](auto name, auto value) {
         const auto named = std::find_if(names.begin(), names.end(),
                                         [name](std::string_view wanted) { return SameName(name, wanted); });
         if (named != names.end())
@@ -356,6 +364,14 @@ std::string OBXMLLinkedCursor<Tree>::FromDOM(std::u16string_view text) const
         return std::string(text.begin(), text.end());
     // As the DOM reads its null-terminated strings.
     return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
+}
+
+// Bytes are kept only for characters Mac OS Roman holds as they are: none is replaced.
+template <class Tree>
+std::string OBXMLLinkedCursor<Tree>::FromDOM(OBXMLTextView text) const
+{
+    const std::string_view* bytes = text.Bytes();
+    return bytes != nullptr ? std::string(bytes->substr(0, bytes->find('\0'))) : FromDOM(*text.Units());
 }
 
 template <class Tree>

@@ -28,13 +28,17 @@ constexpr const char* kReadDocument =
     "  </Content>\n"
     "</Ombrel>\n";
 
+// A name asked for in Mac OS Roman, "café".
+constexpr const char* kAccentedName = "caf\x8E";
+
 // Every node's answers, in document order, and where the cursor ends.
 std::string AnswersOnward(OBXML& xml)
 {
     std::string seen;
     do {
         seen += std::to_string(xml.GetNodeType()) + " " + xml.GetNodeName() + " [" + xml.GetNodeValue() + "] [" +
-                xml.GetText() + "] " + xml.GetAttribute("Type") + xml.GetAttribute("type") + " " +
+                xml.GetText() + "] " + xml.GetAttribute("Type") + xml.GetAttribute("type") +
+                xml.GetAttribute(kAccentedName) + (xml.IsNodeNamed(kAccentedName) ? " n" : "") + " " +
                 std::to_string(xml.GetIntAttribute("Offset")) + (xml.HasAttribute("Style") ? " s" : "") +
                 (xml.HasParent() ? " p" : "") + (xml.HasPreviousSiblingOfType(OBXMLNodeType::kText) ? " t" : "") +
                 "\n";
@@ -43,10 +47,10 @@ std::string AnswersOnward(OBXML& xml)
 }
 
 struct ParsedAndBuilt {
-    ParsedAndBuilt()
+    explicit ParsedAndBuilt(const std::string& document = kReadDocument)
     {
-        EXPECT_EQ(built.ParseLight(kReadDocument), OBXercesTreeReader::Result::kRead);
-        EXPECT_EQ(parsed.ParseLight(kReadDocument), OBXercesTreeReader::Result::kRead);
+        EXPECT_EQ(built.ParseLight(document), OBXercesTreeReader::Result::kRead) << document;
+        EXPECT_EQ(parsed.ParseLight(document), OBXercesTreeReader::Result::kRead) << document;
     }
     // Runs the same steps on both cursors, which must then answer alike.
     void Expect(const std::function<void(OBXML&)>& steps, const std::string& what)
@@ -142,6 +146,63 @@ TEST(OBParsedXML, CopiesOfItsNodesAreThoseOfTheLightTree)
         EXPECT_EQ(AnswersOnward(*fromParsed), AnswersOnward(*fromBuilt)) << what;
         // The copy is the copied node's alone: the document it came from is as it was.
         EXPECT_EQ(both.parsed.Serialise(), both.built.Serialise()) << what;
+    }
+}
+
+// The characters are kept a byte each while each has a Mac OS Roman byte that reads back as it; the first that has
+// none turns all those kept before into UTF-16. Either way every answer, copy and edit is the light tree's.
+TEST(OBParsedXML, AnswersAlikeWhereverACharacterWithoutAByteOfItsOwnComes)
+{
+    // Long narrow texts, white space kept once, and names and values kept once, before what follows them.
+    const std::string narrowLead = "<Content>\n  <P Type=\"Action\" caf\xC3\xA9=\"cr\xC3\xA8me\">" +
+                                   std::string(300, 'a') + " \xC3\xA9t\xC3\xA9</P>\n  <P Type=\"Action\">b</P>\n";
+    const std::vector<std::pair<std::string, std::string>> documents{
+        {"ASCII", "<R a=\"1\">\n  <P Type=\"Action\">plain</P>\n  <P type=\"x\"/>\n</R>"},
+        {"accents, a non-breaking space, typographic quotes, dashes and the euro, all with bytes of their own",
+         "<caf\xC3\xA9 caf\xC3\xA9=\"ni\xC3\xB1o\xC2\xA0\xE2\x80\x94\">\xE2\x80\x9CZo\xC3\xAB\xE2\x80\x9D \xE2\x82\xAC"
+         "5\xE2\x80\xA6<P Type=\"\xC3\x89t\xC3\xA9\">\xC3\xB1</P></caf\xC3\xA9>"},
+        {"the first character without a byte in the root's name",
+         "<\xE6\x96\x87 Type=\"x\">" + narrowLead + "</Content></\xE6\x96\x87>"},
+        {"one in the middle of a long text",
+         "<R>" + narrowLead + "  <P Type=\"Action\">" + std::string(200, 'c') + "\xE6\x96\x87" + std::string(200, 'd') +
+             "</P>\n  <P Type=\"Action\" caf\xC3\xA9=\"cr\xC3\xA8me\">e</P>\n</Content></R>"},
+        {"one in a name, whose byte would read back as another character",
+         "<R>" + narrowLead +
+             "  <\xCE\x94 Type=\"Action\">\xE2\x88\x86</\xCE\x94>\n  <P Type=\"Action\">f</P>\n</Content></R>"},
+        {"one in an attribute value",
+         "<R>" + narrowLead +
+             "  <P Type=\"\xC2\xBD\">g</P>\n  <P Type=\"Action\" caf\xC3\xA9=\"cr\xC3\xA8me\"/>\n</Content></R>"},
+        {"one in a text read in runs, after white space kept for many texts",
+         "<R>" + narrowLead + "  <P>\n  &amp;\xE6\x96\x87&amp;h</P>\n  <P>\n  </P>\n</Content></R>"},
+        {"a character beyond the basic plane", "<R>" + narrowLead + "  <P>\xF0\x9F\x98\x80i</P>\n</Content></R>"},
+    };
+    const std::vector<std::pair<std::string, std::function<void(OBXML&)>>> steps{
+        {"as read", [](OBXML&) {}},
+        {"edited",
+         [](OBXML& xml) {
+             xml.SetAttribute("Added", "caf\x8E \xD2q\xD3");
+             xml.AppendText("\xD0 end");
+         }},
+    };
+    for (const auto& [what, document] : documents)
+        for (const auto& [step, run] : steps) {
+            ParsedAndBuilt both(document);
+            both.Expect(run, what + ", " + step);
+        }
+}
+
+// A copy replays the copied element's characters, widened where they were kept as bytes.
+TEST(OBParsedXML, ACopyOfAnElementKeptAsBytesIsTheLightTreesCopy)
+{
+    for (const std::string& document :
+         {std::string("<R><P Type=\"\xC3\xA9\" caf\xC3\xA9=\"\xE2\x80\x94\">\xE2\x80\x9Cx\xE2\x80\x9D<T/></P></R>"),
+          std::string("<R><P Type=\"\xC3\xA9\" caf\xC3\xA9=\"\xE2\x80\x94\">\xE6\x96\x87<T/></P></R>")}) {
+        ParsedAndBuilt both(document);
+        ASSERT_TRUE(both.built.MoveToChild("P") && both.parsed.MoveToChild("P"));
+        const std::unique_ptr<OBXML> fromBuilt = both.built.CopyToNewDocument();
+        const std::unique_ptr<OBXML> fromParsed = both.parsed.CopyToNewDocument();
+        EXPECT_EQ(fromParsed->Serialise(), fromBuilt->Serialise()) << document;
+        EXPECT_EQ(AnswersOnward(*fromParsed), AnswersOnward(*fromBuilt)) << document;
     }
 }
 
