@@ -75,6 +75,18 @@ protected:
         return widget;
     }
 
+    void InstallFileMenuBar()
+    {
+        LMenuBar menus;
+        menus.SetMenuSource([] {
+            MenuRef menu = nullptr;
+            CreateNewMenu(1, 0, &menu);
+            SetMenuTitleWithCFString(menu, CFSTR("File"));
+            return std::vector<MenuRef>{menu};
+        });
+        mWindow->InstallMenuBar(menus);
+    }
+
     void Click(int h, int v) { mWindow->ClickInContent(EventRecord{mouseDown, 0, 0, {SInt16(100 + v), SInt16(100 + h)}, 0}); }
 
     std::unique_ptr<LWindow> mWindow;
@@ -242,14 +254,7 @@ TEST_F(LWindowTest, PanesDrawingInTheHiddenWindowMakeItNoImageAndTheSamePortTake
 // The window's port is no second image of the window: its pixels are the content's part of the toolkit's own.
 TEST_F(LWindowTest, TheShownWindowsPortIsTheToolkitsImageOfItBelowItsBarAtEverySize)
 {
-    LMenuBar menus;
-    menus.SetMenuSource([] {
-        MenuRef menu = nullptr;
-        CreateNewMenu(1, 0, &menu);
-        SetMenuTitleWithCFString(menu, CFSTR("File"));
-        return std::vector<MenuRef>{menu};
-    });
-    mWindow->InstallMenuBar(menus);
+    InstallFileMenuBar();
     mWindow->Show();
     QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
     const int barHeight = widget->findChild<QMenuBar*>()->height();
@@ -302,16 +307,9 @@ TEST_F(LWindowTest, TheWindowsWidgetsPaintOverItsPanesAndShowThePanesThroughWher
 // controls and where a click lands.
 TEST_F(LWindowTest, AMenuBarLiesAboveTheContentWhichKeepsItsSizeAndCoordinates)
 {
-    LMenuBar menus;
-    menus.SetMenuSource([] {
-        MenuRef menu = nullptr;
-        CreateNewMenu(1, 0, &menu);
-        SetMenuTitleWithCFString(menu, CFSTR("File"));
-        return std::vector<MenuRef>{menu};
-    });
     const ControlRef earlier = CreateControl(GetWindowWidget(mWindow->GetMacWindow()), kControlKindPushButton,
                                              Rect{120, 20, 140, 100}, ControlID{0, 2}, CFSTR("Earlier"), 0);
-    mWindow->InstallMenuBar(menus);
+    InstallFileMenuBar();
     const ControlRef button = CreateControl(GetWindowWidget(mWindow->GetMacWindow()), kControlKindPushButton,
                                             Rect{150, 20, 170, 100}, ControlID{0, 1}, CFSTR("OK"), 0);
     mWindow->Show();
