@@ -208,7 +208,7 @@ struct Port::Private {
     // Opens a drawing call: the port's origin and clip over a clean painter state.
     class Painting {
     public:
-        explicit Painting(Private& port) : mPainter((port.Follow(), port.device->painter))
+        explicit Painting(Private& port) : mPainter(port.FollowedPainter())
         {
             port.ApplyOriginAndClip();
             if (mPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
@@ -236,18 +236,41 @@ struct Port::Private {
         const SharedPixels now = device->shared();
         if (now == device->followed)
             return;
-        const bool wholeClip = state.clip == Region(Bounds());
-        device->painter.end();
-        device->image.reset();
-        device->image = now.bits ? std::make_unique<QImage>(now.bits, now.width, now.height, now.bytesPerLine,
-                                                            static_cast<QImage::Format>(now.format))
-                                 : std::make_unique<QImage>(std::max(now.width, 1), std::max(now.height, 1),
-                                                            QImage::Format_RGB32);
-        device->image->fill(Qt::white);
-        device->width = now.width;
-        device->height = now.height;
+        const bool wholeClip = ClipIsWhole();
+        TakeImage().reset();
+        auto image = now.bits ? std::make_unique<QImage>(now.bits, now.width, now.height, now.bytesPerLine,
+                                                         static_cast<QImage::Format>(now.format))
+                              : std::make_unique<QImage>(std::max(now.width, 1), std::max(now.height, 1),
+                                                         QImage::Format_RGB32);
+        image->fill(Qt::white);
         device->followed = now;
         device->moved = true;
+        DrawInto(std::move(image), now.width, now.height, wholeClip);
+    }
+
+    QPainter& FollowedPainter()
+    {
+        Follow();
+        return device->painter;
+    }
+
+    // A clip that was the whole port stays the whole port as the port changes size, or nothing drawn outside an
+    // update would show.
+    bool ClipIsWhole() const { return state.clip == Region(Bounds()); }
+
+    // Stops drawing into the image and hands it over.
+    std::unique_ptr<QImage> TakeImage()
+    {
+        device->painter.end();
+        return std::move(device->image);
+    }
+
+    // Draws into the image from now on, the port taking the size given.
+    void DrawInto(std::unique_ptr<QImage> image, int width, int height, bool wholeClip)
+    {
+        device->image = std::move(image);
+        device->width = width;
+        device->height = height;
         device->painter.begin(device->image.get());
         applied.reset();
         if (wholeClip)
@@ -360,11 +383,6 @@ void Port::ForgetPainterState()
 Rect Port::GetBounds() const
 {
     return d->Bounds();
-}
-
-void Port::FollowSharedPixels() const
-{
-    d->Follow();
 }
 
 Rect Port::GetPortBounds() const
@@ -789,24 +807,14 @@ ImagePort::ImagePort(int width, int height) : Port([&] {
 {
 }
 
-void ImagePort::Resize(int width, int height, OldPixels old)
+void ImagePort::Resize(int width, int height)
 {
-    // A clip that was the whole port stays the whole port, or nothing drawn outside an update would show.
-    const bool wholeClip = GetClip() == Region(GetBounds());
-    Device& device = GetDevice();
-    device.painter.end();
-    const std::unique_ptr<QImage> kept = old == OldPixels::Keep ? std::move(device.image) : nullptr;
-    device.image.reset();
-    device.image = std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    device.image->fill(Qt::white);
-    if (kept)
-        QPainter(device.image.get()).drawImage(0, 0, *kept);
-    device.width = std::max(width, 0);
-    device.height = std::max(height, 0);
-    device.painter.begin(device.image.get());
-    ForgetPainterState();
-    if (wholeClip)
-        SetClip(Region(GetBounds()));
+    const bool wholeClip = d->ClipIsWhole();
+    const std::unique_ptr<QImage> kept = d->TakeImage();
+    auto image = std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image->fill(Qt::white);
+    QPainter(image.get()).drawImage(0, 0, *kept);
+    d->DrawInto(std::move(image), std::max(width, 0), std::max(height, 0), wholeClip);
 }
 
 void ImagePort::DrawInto(std::function<SharedPixels()> source)
@@ -817,26 +825,26 @@ void ImagePort::DrawInto(std::function<SharedPixels()> source)
 
 bool ImagePort::Follow()
 {
-    FollowSharedPixels();
+    d->Follow();
     return std::exchange(GetDevice().moved, false);
 }
 
 Color ImagePort::PixelAt(Point local) const
 {
-    FollowSharedPixels();
+    d->Follow();
     const Point origin = GetOrigin();
     return FromQColor(GetDevice().image->pixelColor(local.h - origin.h, local.v - origin.v));
 }
 
 const QImage& ImagePort::GetImage() const
 {
-    FollowSharedPixels();
+    d->Follow();
     return *GetDevice().image;
 }
 
 QImage& ImagePort::GetImage()
 {
-    FollowSharedPixels();
+    d->Follow();
     return *GetDevice().image;
 }
 

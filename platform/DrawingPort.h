@@ -132,10 +132,10 @@ protected:
     Device& GetDevice() const;
     // After the device's painter started again or a new page began, the next drawing sets origin and clip anew.
     void ForgetPainterState();
-    // An image port over shared pixels goes where they now lie.
-    void FollowSharedPixels() const;
 
 private:
+    // Image ports change the image their painter draws into.
+    friend class ImagePort;
     struct Private;
     std::unique_ptr<Private> d;
 };
@@ -156,14 +156,10 @@ struct SharedPixels {
 // A port over an image of its own: an offscreen buffer, or the contents of a window.
 class ImagePort : public Port {
 public:
-    // Whether a resize keeps the pixels: dropped, they go before the new image is made, so that the two are never
-    // held at once.
-    enum class OldPixels { Keep, Drop };
-
     ImagePort(int width, int height);
-    // Keeps the pixels that still fit (unless dropped), white elsewhere; the port stays the same object, so whoever
-    // knows it by address (the text engine) keeps drawing into it.
-    void Resize(int width, int height, OldPixels old = OldPixels::Keep);
+    // Keeps the pixels that still fit, white elsewhere; the port stays the same object, so whoever knows it by
+    // address (the text engine) keeps drawing into it.
+    void Resize(int width, int height);
     // From now on the port draws where the source says, asked again before every drawing and reading, since the
     // owner may move its pixels; it starts white, and so does an image of its own.
     void DrawInto(std::function<SharedPixels()> source);

@@ -289,20 +289,18 @@ TEST(DrawingPort, OvalsStayInsideTheirRectangle)
     EXPECT_EQ(port.PixelAt({15, 5}), kBlack);
 }
 
-TEST(DrawingPort, AResizedPortKeepsItsPixelsUnlessTheyAreDropped)
+TEST(DrawingPort, AResizedPortKeepsItsPixels)
 {
-    for (const auto old : {Drawing::ImagePort::OldPixels::Keep, Drawing::ImagePort::OldPixels::Drop}) {
-        Drawing::ImagePort port(20, 20);
-        port.SetForeColor(kBlack);
-        port.PaintRect({0, 0, 10, 10});
-        port.Resize(40, 30, old);
-        EXPECT_EQ(port.GetBounds(), (Drawing::Rect{0, 0, 30, 40}));
-        EXPECT_EQ(port.PixelAt({5, 5}), old == Drawing::ImagePort::OldPixels::Keep ? kBlack : kWhite);
-        EXPECT_EQ(port.PixelAt({35, 25}), kWhite);
-        // The port still draws after the resize.
-        port.PaintRect({20, 30, 25, 35});
-        EXPECT_EQ(port.PixelAt({32, 22}), kBlack);
-    }
+    Drawing::ImagePort port(20, 20);
+    port.SetForeColor(kBlack);
+    port.PaintRect({0, 0, 10, 10});
+    port.Resize(40, 30);
+    EXPECT_EQ(port.GetBounds(), (Drawing::Rect{0, 0, 30, 40}));
+    EXPECT_EQ(port.PixelAt({5, 5}), kBlack);
+    EXPECT_EQ(port.PixelAt({35, 25}), kWhite);
+    // The port still draws after the resize.
+    port.PaintRect({20, 30, 25, 35});
+    EXPECT_EQ(port.PixelAt({32, 22}), kBlack);
 }
 
 TEST(DrawingPort, AResizedPortKeepsAWholeClipWholeAndANarrowClipAsSet)
