@@ -91,9 +91,6 @@ struct OpaqueWindowPtr {
     QString title;
     bool modified = false;
     bool painting = false;
-    // While the content is drawn for a paint straight into the toolkit's image: what lies under the window's own
-    // widgets, in content coordinates.
-    QRegion beneathWidgets;
     // Whether the next paint asks for the content to be drawn again, or only shows the port image as it stands.
     bool contentDue = false;
     bool imageOnly = false;
@@ -160,7 +157,15 @@ public:
                 store->format(),
                 mStoreGeneration};
     }
-    const QRegion& BeneathWidgets() const { return mWindow.beneathWidgets; }
+    // While the content is drawn for a paint straight into the toolkit's image: what of it lies under the window's
+    // own widgets, hidden ones too (hiding one leaves what it drew), in content coordinates.
+    QRegion BeneathWidgets() const
+    {
+        QRegion area;
+        for (const QWidget* child : ContentWidgets())
+            area += child->geometry();
+        return (mPainted & area).translated(0, -mWindow.contentTop);
+    }
 
     // Drawing straight into the toolkit's image covers the window's own widgets where it draws: those the paint
     // under way does not cover paint again.
@@ -169,11 +174,9 @@ public:
         if (!PortPixels().bits)
             return;
         const QRegion drawn = content.translated(0, mWindow.contentTop);
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child == mBar || child == mToolBar || child->isWindow() || !child->isVisible())
-                continue;
+        for (QWidget* child : ContentWidgets()) {
             const QRegion covered = drawn & child->geometry();
-            if (!(covered - mPainted).isEmpty())
+            if (child->isVisible() && !(covered - mPainted).isEmpty())
                 child->update(covered.translated(-child->pos()));
         }
     }
@@ -227,13 +230,11 @@ protected:
         // invalidated, and what lies under the window's widgets, which draw over whatever lies there.
         if (!mWindow.imageOnly || intoStore) {
             if (intoStore)
-                mWindow.beneathWidgets = (event->region() & WidgetsArea()).translated(0, -mWindow.contentTop);
-            mPainted = event->region();
+                mPainted = event->region();
             mWindow.painting = true;
             SendWindowEvent(kEventWindowDrawContent);
             mWindow.painting = false;
             mPainted = QRegion();
-            mWindow.beneathWidgets = QRegion();
         }
         mWindow.imageOnly = false;
         mWindow.contentDue = false;
@@ -366,14 +367,13 @@ private:
         return probe.paintEngine() && probe.paintEngine()->paintDevice() == backingStore()->paintDevice();
     }
 
-    // Where the window's own widgets lie over the content, hidden ones too: hiding one leaves what it drew.
-    QRegion WidgetsArea() const
+    // The window's own widgets that lie in its content, below the bars: controls, hidden ones too.
+    QList<QWidget*> ContentWidgets() const
     {
-        QRegion area;
-        for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child != mBar && child != mToolBar && !child->isWindow())
-                area += child->geometry();
-        return area;
+        QList<QWidget*> widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        widgets.removeIf(
+            [this](const QWidget* child) { return child == mBar || child == mToolBar || child->isWindow(); });
+        return widgets;
     }
 
     void LayOutTop()
@@ -391,9 +391,8 @@ private:
         }
         // Controls keep their place in the content.
         const int moved = top - std::exchange(mWindow.contentTop, top);
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child != mBar && child != mToolBar && !child->isWindow())
-                child->move(child->pos() + QPoint(0, moved));
+        for (QWidget* child : ContentWidgets())
+            child->move(child->pos() + QPoint(0, moved));
         SetContentGeometry(content);
     }
 
@@ -438,7 +437,7 @@ private:
     QPointer<QWidget> mToolBar; // a child while shown in the window
     bool mToolBarShown = false;
     unsigned mStoreGeneration = 0;
-    // While the content is drawn for a paint: what the paint covers, widgets over it included.
+    // While the content is drawn for a paint into the toolkit's image: what the paint covers, widgets included.
     QRegion mPainted;
 };
 
