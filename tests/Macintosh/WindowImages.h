@@ -9,8 +9,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
 #include <QRect>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ inline QImage PanesImage(const QImage& port, LWindow& window)
     QImage panes = port.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&panes);
     const int top = GetWindowContentTop(window.GetMacWindow());
-    for (const QWidget* child : GetWindowWidget(window.GetMacWindow())->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    const QWidget* widget = GetWindowWidget(window.GetMacWindow());
+    for (const QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isVisible() && !child->isWindow())
             painter.fillRect(child->geometry().translated(0, -top), Qt::white);
     return panes;
