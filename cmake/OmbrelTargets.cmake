@@ -12,6 +12,10 @@ function(ombrel_unity name)
   endif()
 endfunction()
 
+# $<LINK_LIBRARY:LOADED_ANYWAY,lib>: a shared library that a program loads although none of its own code calls it.
+set(CMAKE_LINK_LIBRARY_USING_LOADED_ANYWAY "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_LOADED_ANYWAY_SUPPORTED TRUE)
+
 # ombrel_library(NAME [DEPENDS libs...])
 # One static library made of every source below the calling folder (but those of a nested library); a folder
 # without sources yet becomes an interface library so that its dependants link.
