@@ -54,20 +54,24 @@ void RebalanceIfDue(txeDocument* document, std::int32_t* redrawFrom)
         *redrawFrom = 0;
 }
 
-// Deletes [start, end) block by block; the first offset to redraw.
-std::int32_t DeleteBlockByBlock(txeDocument* document, std::int32_t start, std::int32_t end)
+// Deletes [start, end) block by block; the range to redraw, up to where the lines laid out again stop changing or
+// moving (the layout reports the rest of the text when lines below moved).
+txeOffsetPair DeleteBlockByBlock(txeDocument* document, std::int32_t start, std::int32_t end)
 {
-    std::int32_t redrawFrom = start;
+    txeOffsetPair redraw{start, start};
     while (end > start) {
         std::int32_t clipped = end;
         txeChangedRange changed;
-        redrawFrom = std::min(redrawFrom, txeDeleteInBlock(document, start, &clipped, &changed));
+        redraw.start = std::min(redraw.start, txeDeleteInBlock(document, start, &clipped, &changed));
+        redraw.end = std::max(redraw.end, changed.end);
         end -= clipped - start;
     }
-    return redrawFrom;
+    return redraw;
 }
 
-void RemoveRunsWhere(txeDocument* document, txeMemory runs, bool styles, auto&& removes)
+// Removes the runs between the first and the closing entry that start within the range and that the test picks.
+// Runs stand in the order of their starts, so only those starting within the range are looked at.
+void RemoveRunsWhere(txeDocument* document, txeMemory runs, bool styles, txeOffsetPair within, auto&& removes)
 {
     const std::int32_t count = txeGetRecordCount(runs);
     if (count <= 2)
@@ -75,7 +79,11 @@ void RemoveRunsWhere(txeDocument* document, txeMemory runs, bool styles, auto&& 
     std::vector<std::int32_t> doomed;
     {
         txeMemoryUse<txeRun> entries(runs);
-        for (std::int32_t index = 1; index < count - 1; ++index) {
+        const txeRun* const first = std::lower_bound(
+            entries.get() + 1, entries.get() + count - 1, within.start,
+            [](const txeRun& run, std::int32_t offset) { return run.runStart < offset; });
+        for (auto index = static_cast<std::int32_t>(first - entries.get());
+             index < count - 1 && entries[index].runStart <= within.end; ++index) {
             if (removes(entries[index], entries[index + 1]))
                 doomed.push_back(index);
         }
@@ -282,10 +290,10 @@ void DeleteKey(txeDocument* document, bool backspace, txeDrawMode drawMode)
     const std::int32_t other = txeCaretStep(document, backspace ? -1 : 1, kTxeKeyPlain, txeSetSelection::No);
     if (drawMode != kTxeDrawNone && (document->attributes & kTxeCaretVisible))
         txeDrawCaret(document, kTxeCaretHide);
-    const std::int32_t redrawFrom = DeleteBlockByBlock(document, std::min(caret, other), std::max(caret, other));
+    const txeOffsetPair redraw = DeleteBlockByBlock(document, std::min(caret, other), std::max(caret, other));
     txeSetCaretOffset(document->self, std::min(caret, other));
     if (drawMode != kTxeDrawNone)
-        txeRedrawChange(document, redrawFrom, -1, kTxeDrawErase);
+        txeRedrawChange(document, redraw.start, redraw.end, kTxeDrawErase);
 }
 
 void ArrowKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags)
@@ -588,12 +596,11 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
     txeRecordIndexesAt(document, start, &document->insertionStyle, nullptr, txeTakeUse::No);
     document->attributes |= kTxeChanged;
     const std::int32_t stop = *end;
-    RemoveRunsWhere(document, document->styleRuns, true, [&](const txeRun& run, const txeRun&) {
-        return run.runStart >= start && run.runStart < stop;
-    });
-    RemoveRunsWhere(document, document->paragraphRuns, false, [&](const txeRun& run, const txeRun& next) {
-        return wholeParagraph ? run.runStart >= start && next.runStart <= stop
-                              : run.runStart > start && run.runStart <= stop;
+    const txeOffsetPair taken{start, stop};
+    RemoveRunsWhere(document, document->styleRuns, true, taken,
+                    [&](const txeRun& run, const txeRun&) { return run.runStart < stop; });
+    RemoveRunsWhere(document, document->paragraphRuns, false, taken, [&](const txeRun& run, const txeRun& next) {
+        return wholeParagraph ? next.runStart <= stop : run.runStart > start;
     });
     RemoveThirdRuns(document, start, stop);
     {
@@ -609,11 +616,13 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
     std::int32_t redrawFrom = start;
     txeShiftOffsets(document, blockIndex, start, -count, txeJoinRun::No, txeJoinRun::No);
     txeSetRunsAt(document, styleIndex, parIndex, start);
-    txeCleanUp(document, txeRecordTables::Styles);
+    // Only runs that meet where the text was taken out can have become alike neighbours.
+    const txeOffsetPair touched{start, start};
+    txeCleanUp(document, txeRecordTables::Styles, &touched);
     txeDropInnerParRuns(document, start, start);
     if (start >= document->textSize)
         txeCheckFinalBreak(document);
-    txeCleanUp(document, txeRecordTables::Paragraphs);
+    txeCleanUp(document, txeRecordTables::Paragraphs, &touched);
     if (wholeBlock) {
         {
             txeMemoryUse<txeTextBlock> blocks(document->blocks);

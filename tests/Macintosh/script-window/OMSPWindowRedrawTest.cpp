@@ -70,6 +70,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -391,9 +392,14 @@ const RedrawStep kReturnAndTab{"Return and Tab", [](OMSPWindowRedrawTest& t) {
                              t.Type("ann");
                          }};
 // Enough words to fill the caret's line and move the rest of the paragraph, and the paragraphs below, down a line.
-const RedrawStep kWrap{"typing that wraps", [](OMSPWindowRedrawTest& t) {
-                           t.Type(" The shutters bang against the wall, again and again");
-                       }};
+constexpr std::string_view kWrapping = " The shutters bang against the wall, again and again";
+const RedrawStep kWrap{"typing that wraps", [](OMSPWindowRedrawTest& t) { t.Type(std::string(kWrapping)); }};
+// Backspaces that take those words away again: the caret's line shortens, the line they wrapped onto goes, and
+// the lines below move back up.
+const RedrawStep kUnwrap{"Backspace taking a wrapped line away", [](OMSPWindowRedrawTest& t) {
+                             for (std::size_t key = 0; key < kWrapping.size(); ++key)
+                                 t.SendKey(Qt::Key_Backspace, Qt::NoModifier, "\b");
+                         }};
 const RedrawStep kJoin{"Backspace joining paragraphs", [](OMSPWindowRedrawTest& t) {
                            t.SendKey(Qt::Key_Up);
                            t.SendKey(Qt::Key_Home);
@@ -461,9 +467,10 @@ std::vector<RedrawRow> RedrawRows()
     for (const auto& [mode, command] : modes)
         for (const int percent : {75, 100, 150})
             rows.push_back({std::string("Keys_") + mode + "_" + std::to_string(percent),
-                            {Mode(mode, command), Zoom(percent), kDown, kType, kWrap, kJoin, kSelectAndType,
-                             kAcrossPageBreak, kJoin, kSelectAndType}});
-    rows.push_back({"KeysInTwoPanels", {kSplit, kDown, kWrap, kJoin, kSelectAndType, kAcrossPageBreak, kJoin}});
+                            {Mode(mode, command), Zoom(percent), kDown, kType, kWrap, kUnwrap, kWrap, kJoin,
+                             kSelectAndType, kAcrossPageBreak, kJoin, kSelectAndType}});
+    rows.push_back(
+        {"KeysInTwoPanels", {kSplit, kDown, kWrap, kUnwrap, kWrap, kJoin, kSelectAndType, kAcrossPageBreak, kJoin}});
     rows.push_back({"Split", {kSplit, kDown, kType, Zoom(150), kWheel, kReturnAndTab, kUnsplitStep, kType}});
     rows.push_back({"SideBySideCentred",
                     {kWideSideBySide, kType, kClickOther, kType, kReturnAndTab, kClickOther, kWheel, kType, kClickOther}});
