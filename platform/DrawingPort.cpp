@@ -297,8 +297,9 @@ struct Port::Private {
         return device->painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
     }
 
-    // Fills an area with the pen's pattern in its mode.
-    void Fill(const QPainterPath& area)
+    // Fills an area, a path or a rectangle, with the pen's pattern in its mode.
+    template <class Area>
+    void Fill(const Area& area)
     {
         if (area.isEmpty())
             return;
@@ -308,7 +309,7 @@ struct Port::Private {
         case TransferMode::Xor:
             if (SupportsRasterOps()) {
                 painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-                painter->fillPath(area, QBrush(Qt::white, style));
+                FillArea(*painter, area, QBrush(Qt::white, style));
                 return;
             }
             break;
@@ -317,13 +318,18 @@ struct Port::Private {
             break;
         case TransferMode::Copy:
             if (style != Qt::SolidPattern)
-                painter->fillPath(area, ToQColor(state.back));
+                FillArea(*painter, area, ToQColor(state.back));
             break;
         case TransferMode::Or:
             break;
         }
-        painter->fillPath(area, QBrush(ToQColor(state.fore), style));
+        FillArea(*painter, area, QBrush(ToQColor(state.fore), style));
     }
+    static void FillArea(QPainter& painter, const QPainterPath& area, const QBrush& brush)
+    {
+        painter.fillPath(area, brush);
+    }
+    static void FillArea(QPainter& painter, const QRect& area, const QBrush& brush) { painter.fillRect(area, brush); }
 
     // The face of the text settings, looked up again only when they change: text is drawn a run at a time.
     const Font& CurrentFont() const
@@ -490,8 +496,14 @@ void Port::PaintRect(const Rect& rect)
     const Rect clip = d->state.clip.Bounds();
     const Rect shown{std::max(rect.top, clip.top), std::max(rect.left, clip.left), std::min(rect.bottom, clip.bottom),
                      std::min(rect.right, clip.right)};
-    if (shown.bottom > shown.top && shown.right > shown.left)
+    if (shown.bottom <= shown.top || shown.right <= shown.left)
+        return;
+    // An image fills a rectangle many times faster than the same rectangle as a path, to the same pixels; a PDF page
+    // keeps the path it has always been given.
+    if (d->device->pdf)
         d->Fill(RectPath(shown));
+    else
+        d->Fill(QRect(shown.left, shown.top, shown.Width(), shown.Height()));
 }
 
 void Port::FrameOval(const Rect& rect)

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <memory>
+
 using namespace Drawing;
 
 namespace {
@@ -271,6 +273,35 @@ TEST(DrawingPort, ModesAndPatternsDecideWhatThePenLeaves)
     EXPECT_EQ(port.PixelAt({5, 5}), kBlack);
     port.PaintRect(area);
     EXPECT_EQ(InkIn(port, area), 0);
+}
+
+// A rectangle is filled another way than other areas; what it leaves must not differ from the same area as a region.
+TEST(DrawingPort, ARectangleLeavesWhatTheSameRegionLeavesInEveryModeAndPattern)
+{
+    const Rect area{3, 4, 17, 15};
+    for (const TransferMode mode : {TransferMode::Xor, TransferMode::Or, TransferMode::Blend, TransferMode::Copy})
+        for (const PenPattern pattern : {PenPattern::Solid, PenPattern::Gray, PenPattern::Hatch}) {
+            const auto paint = [&](auto&& fill) {
+                auto port = std::make_unique<ImagePort>(20, 20);
+                port->SetForeColor(Color{0, 0x8000, 0xFFFF});
+                port->PaintRect({0, 0, 10, 20});
+                port->SetOrigin({-2, -1});
+                port->SetForeColor(kRed);
+                port->SetBackColor(Color{0, 0xFFFF, 0});
+                port->SetOperationColor(Color{0x4000, 0x4000, 0x4000});
+                port->SetPenMode(mode);
+                port->SetPenPattern(pattern);
+                fill(*port);
+                port->SetOrigin({0, 0});
+                return port;
+            };
+            const auto asRectangle = paint([&](ImagePort& port) { port.PaintRect(area); });
+            const auto asRegion = paint([&](ImagePort& port) { port.PaintRegion(Region(area)); });
+            for (int v = 0; v < 20; ++v)
+                for (int h = 0; h < 20; ++h)
+                    ASSERT_EQ(asRectangle->PixelAt({h, v}), asRegion->PixelAt({h, v}))
+                        << int(mode) << "/" << int(pattern) << " at " << h << "," << v;
+        }
 }
 
 TEST(DrawingPort, OvalsStayInsideTheirRectangle)
