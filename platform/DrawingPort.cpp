@@ -496,14 +496,12 @@ void Port::PaintRect(const Rect& rect)
     const Rect clip = d->state.clip.Bounds();
     const Rect shown{std::max(rect.top, clip.top), std::max(rect.left, clip.left), std::min(rect.bottom, clip.bottom),
                      std::min(rect.right, clip.right)};
-    if (shown.bottom <= shown.top || shown.right <= shown.left)
-        return;
     // An image fills a rectangle many times faster than the same rectangle as a path, to the same pixels; a PDF page
     // keeps the path it has always been given.
     if (d->device->pdf)
         d->Fill(RectPath(shown));
     else
-        d->Fill(QRect(shown.left, shown.top, shown.Width(), shown.Height()));
+        d->Fill(ToQRect(shown));
 }
 
 void Port::FrameOval(const Rect& rect)
