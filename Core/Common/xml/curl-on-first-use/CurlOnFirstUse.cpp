@@ -75,18 +75,23 @@ void ForwardVoid(Arguments... arguments)
         real(arguments...);
 }
 
-// The last argument of the library's two variadic calls, handed on as the type its option gives it.
-template <Name name>
-Code ForwardOption(void* handle, int option, va_list value)
+// The library's two variadic calls are handed on as variadic calls, with their one last argument.
+template <Name name, class Value>
+Code ForwardVariadic(void* handle, int what, Value value)
 {
     static auto* const real = Find<Code(void*, int, ...)>(name.text);
-    if (real == nullptr)
-        return kCouldNotStart;
+    return real != nullptr ? real(handle, what, value) : kCouldNotStart;
+}
+
+// An option's value, read as the type the option gives it.
+Code SetOption(void* handle, int option, va_list value)
+{
+    constexpr Name kSet = "curl_easy_setopt";
     if (option < kFirstPointerOption)
-        return real(handle, option, va_arg(value, long));
+        return ForwardVariadic<kSet>(handle, option, va_arg(value, long));
     if (option >= kFirstOffsetOption && option < kFirstBlobOption)
-        return real(handle, option, va_arg(value, long long));
-    return real(handle, option, va_arg(value, void*));
+        return ForwardVariadic<kSet>(handle, option, va_arg(value, long long));
+    return ForwardVariadic<kSet>(handle, option, va_arg(value, void*));
 }
 
 } // namespace
@@ -130,7 +135,7 @@ CURL_ON_FIRST_USE_EXPORT Code curl_easy_setopt(void* handle, int option, ...)
 {
     va_list value;
     va_start(value, option);
-    const Code result = ForwardOption<"curl_easy_setopt">(handle, option, value);
+    const Code result = SetOption(handle, option, value);
     va_end(value);
     return result;
 }
@@ -140,7 +145,7 @@ CURL_ON_FIRST_USE_EXPORT Code curl_easy_getinfo(void* handle, int item, ...)
 {
     va_list value;
     va_start(value, item);
-    const Code result = Forward<"curl_easy_getinfo">(kCouldNotStart, handle, item, va_arg(value, void*));
+    const Code result = ForwardVariadic<"curl_easy_getinfo">(handle, item, va_arg(value, void*));
     va_end(value);
     return result;
 }

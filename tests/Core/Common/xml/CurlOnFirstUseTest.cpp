@@ -60,6 +60,25 @@ TEST(CurlOnFirstUse, ReadingXMLLoadsNoNetworkLibraryUntilOneOfItsFunctionsIsCall
     const std::vector<std::string> loaded = LoadedAs(fileName);
     ASSERT_EQ(loaded.size(), 2U);
     EXPECT_NE(loaded[1], standIn.dli_fname);
+
+    // The two variadic calls reach it with their last argument as each option's type: a long, an offset, a pointer.
+    using Variadic = int (*)(void*, int, ...);
+    const auto setOption = reinterpret_cast<Variadic>(dlsym(RTLD_DEFAULT, "curl_easy_setopt"));
+    const auto getInfo = reinterpret_cast<Variadic>(dlsym(RTLD_DEFAULT, "curl_easy_getinfo"));
+    void* const handle = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "curl_easy_init"))();
+    ASSERT_NE(handle, nullptr);
+    constexpr int kMostRedirections = 68;
+    constexpr int kResumeFrom = 30116;
+    constexpr int kPrivateOption = 10103;
+    constexpr int kPrivateInfo = 0x100000 + 21;
+    int kept = 0;
+    EXPECT_EQ(setOption(handle, kMostRedirections, 3L), 0);
+    EXPECT_EQ(setOption(handle, kResumeFrom, 5LL), 0);
+    EXPECT_EQ(setOption(handle, kPrivateOption, &kept), 0);
+    void* given = nullptr;
+    EXPECT_EQ(getInfo(handle, kPrivateInfo, &given), 0);
+    EXPECT_EQ(given, &kept);
+    reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "curl_easy_cleanup"))(handle);
 }
 
 } // namespace
