@@ -581,7 +581,7 @@ void txeEndReplacingLines(txeDocument* document, txeTextBlock* block, txeLayoutS
 }
 
 std::int32_t txeInvalidateBlockLines(txeDocument*, txeTextBlock* block, std::int32_t editOffset,
-                                     std::int32_t lengthChange)
+                                     std::int32_t lengthChange, std::int32_t rebuildThrough)
 {
     if (!(block->flags & kTxeBlockLinesValid) || (block->flags & kTxeBlockRebuildAll))
         return block->start;
@@ -600,10 +600,12 @@ std::int32_t txeInvalidateBlockLines(txeDocument*, txeTextBlock* block, std::int
         ++last;
     for (std::size_t at = first; at <= last; ++at)
         records[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
-    // Lines after the edit keep their breaks; their starts move with the text.
+    // Lines after the edit keep their breaks unless their places moved apart; their starts move with the text.
     for (std::size_t at = last + 1; at < records.size(); ++at) {
         const std::int32_t start = records[at].start;
         records[at].start = static_cast<std::uint16_t>(std::max(start + lengthChange, edit));
+        if (records[at].flags != kTxeEndRecordFlags && block->start + records[at].start <= rebuildThrough)
+            records[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
     }
     txeWriteLineRecords(block, records);
     const std::int32_t result = block->start + records[first].start;

@@ -40,9 +40,10 @@ void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32
 void txeEndReplacingLines(txeDocument* document, txeTextBlock* block, txeLayoutState* state,
                           txeChangedRange* changed);
 // After an edit of the length change at the offset: marks the lines it touched for layout and moves the starts of
-// the lines after it. The absolute offset where layout must start again.
+// the lines after it; the lines after it that start at or before the absolute offset to rebuild through are laid out
+// again too. The absolute offset where layout must start again.
 std::int32_t txeInvalidateBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t editOffset,
-                                     std::int32_t lengthChange);
+                                     std::int32_t lengthChange, std::int32_t rebuildThrough = -1);
 // After the system direction changed: mirrors again the lines of paragraphs that follow it.
 void txeRemirrorBlock(txeDocument* document, txeTextBlock* block);
 // The block's line and paragraph counts, and those of all blocks before it.

@@ -200,7 +200,7 @@ void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_
 
 // Lines that started inside deleted text no longer hold a line of their own: they are laid out again.
 std::int32_t InvalidateDeletedLines(txeDocument* document, txeTextBlock* block, std::int32_t start,
-                                    std::int32_t count)
+                                    std::int32_t count, std::int32_t rebuildThrough)
 {
     std::vector<bool> inside;
     if (block->lineRecords != kTxeNoMemory && (block->flags & kTxeBlockLinesValid)) {
@@ -211,7 +211,7 @@ std::int32_t InvalidateDeletedLines(txeDocument* document, txeTextBlock* block, 
             inside.push_back(records[index].flags != kTxeEndRecordFlags && records[index].start > local &&
                              records[index].start <= local + count);
     }
-    const std::int32_t redrawFrom = txeInvalidateBlockLines(document, block, start, -count);
+    const std::int32_t redrawFrom = txeInvalidateBlockLines(document, block, start, -count, rebuildThrough);
     if (inside.empty() || block->lineRecords == kTxeNoMemory)
         return redrawFrom;
     txeMemoryUse<txeLineRecord> records(block->lineRecords);
@@ -557,8 +557,9 @@ std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes
         ApplyInsertionStyle(document, offset, count, kind);
     {
         txeMemoryUse<txeTextBlock> blocks(document->blocks);
-        txeInsertCachedPositions(document, &blocks[blockIndex], offset - blocks[blockIndex].start, count);
-        redrawFrom = txeInvalidateBlockLines(document, &blocks[blockIndex], offset, count);
+        txeTextBlock& block = blocks[blockIndex];
+        const std::int32_t movedApart = txeInsertCachedPositions(document, &block, offset - block.start, count);
+        redrawFrom = txeInvalidateBlockLines(document, &block, offset, count, block.start + movedApart);
     }
     LayOutInto(document, blockIndex, changed, offset, offset + count);
     if (offset + count == document->textSize)
@@ -640,8 +641,9 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
         {
             // Measured again over the runs as they are after the deletion.
             txeMemoryUse<txeTextBlock> blocks(document->blocks);
-            txeDeleteCachedPositions(document, &blocks[blockIndex], start - before.start, count);
-            redrawFrom = InvalidateDeletedLines(document, &blocks[blockIndex], start, count);
+            txeTextBlock& block = blocks[blockIndex];
+            const std::int32_t movedApart = txeDeleteCachedPositions(document, &block, start - block.start, count);
+            redrawFrom = InvalidateDeletedLines(document, &block, start, count, block.start + movedApart);
         }
         LayOutInto(document, blockIndex, changed, start, start);
     }

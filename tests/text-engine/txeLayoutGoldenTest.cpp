@@ -203,15 +203,15 @@ TEST_F(txeLayoutGoldenTest, EveryLineOfALongVariedTextKeepsItsBreakAndPlace)
 {
     SetVariedText();
     LayOutFromScratch();
-    EXPECT_EQ(LineCount(), 7178);
-    EXPECT_EQ(LayoutChecksum(), 3081326531350053548u);
+    EXPECT_EQ(LineCount(), 7180);
+    EXPECT_EQ(LayoutChecksum(), 17639234842928333749u);
 
     // Laying out again from scratch, and typing into the middle, reach the same places by other paths.
     LayOutFromScratch();
-    EXPECT_EQ(LayoutChecksum(), 3081326531350053548u);
+    EXPECT_EQ(LayoutChecksum(), 17639234842928333749u);
     TypeAndLayOut(120000, 'W');
     TypeAndLayOut(120001, ' ');
-    EXPECT_EQ(LayoutChecksum(), 4533434260922166018u);
+    EXPECT_EQ(LayoutChecksum(), 2690846344710100596u);
 }
 
 // Characters classed one by one, as a procedure of the application's own would class them, break and stand where
@@ -227,8 +227,8 @@ TEST_F(txeLayoutGoldenTest, LinesBreakAlikeWhenEachCharacterIsClassedByItself)
         };
     }
     LayOutFromScratch();
-    EXPECT_EQ(LineCount(), 7178);
-    EXPECT_EQ(LayoutChecksum(), 3081326531350053548u);
+    EXPECT_EQ(LineCount(), 7180);
+    EXPECT_EQ(LayoutChecksum(), 17639234842928333749u);
 }
 
 } // namespace

@@ -130,22 +130,20 @@ TEST_F(txePositionCacheTest, ForgettingADocumentFreesOnlyItsEntries)
 
 namespace {
 
-// Characters of 7.2 points, whose places each chunk rounds from its own start; chunks of at most eight characters,
-// a bold run over 10 to 20 and a mark over 28 to 31.
-class txeEditedPositionsTest : public txeFormatFixture, public testing::WithParamInterface<txeTestEdit> {
+std::string EditName(const testing::TestParamInfo<txeTestEdit>& info)
+{
+    return info.param.name;
+}
+
+// Characters of 7.2 points, whose places each chunk rounds from its own start, in chunks of at most eight
+// characters.
+class txeEditedPlacesFixture : public txeFormatFixture {
 protected:
     void SetUp() override
     {
         txeFormatFixture::SetUp();
         mGraphics.advance = 7.2;
         mGraphics.wideAdvance = 4062;
-        Insert("abcdefghijklmnopqrstuvxyz abcdefghij");
-        Bold(10, 20);
-        auto* mark = static_cast<txeMarkRecord*>(txeInsertRecords(mDocument->firstMarks, 0, 1));
-        *mark = txeMarkRecord{};
-        mark->start = 28;
-        mark->end = 31;
-        txeUnuseMemory(mDocument->firstMarks);
     }
 
     // The first block's places: cached, or measured afresh.
@@ -155,15 +153,35 @@ protected:
         txeForgetDocumentPositions(mDocument);
         return CachedPlaces();
     }
+    void ExpectEditedPlacesMeasuredAfresh(const txeTestEdit& edit)
+    {
+        CachedPlaces();
+        edit.ApplyTo(mHandle);
+        const Places cached = CachedPlaces();
+        EXPECT_EQ(cached, FreshPlaces());
+        EXPECT_EQ(cached.size(), static_cast<std::size_t>(mDocument->textSize + 1));
+    }
+};
+
+// One paragraph with a bold run over 10 to 20 and a mark over 28 to 31.
+class txeEditedPositionsTest : public txeEditedPlacesFixture, public testing::WithParamInterface<txeTestEdit> {
+protected:
+    void SetUp() override
+    {
+        txeEditedPlacesFixture::SetUp();
+        Insert("abcdefghijklmnopqrstuvxyz abcdefghij");
+        Bold(10, 20);
+        auto* mark = static_cast<txeMarkRecord*>(txeInsertRecords(mDocument->firstMarks, 0, 1));
+        *mark = txeMarkRecord{};
+        mark->start = 28;
+        mark->end = 31;
+        txeUnuseMemory(mDocument->firstMarks);
+    }
 };
 
 TEST_P(txeEditedPositionsTest, EditedPlacesAreThePlacesMeasuredAfresh)
 {
-    CachedPlaces();
-    GetParam().ApplyTo(mHandle);
-    const Places cached = CachedPlaces();
-    EXPECT_EQ(cached, FreshPlaces());
-    EXPECT_EQ(cached.size(), static_cast<std::size_t>(mDocument->textSize + 1));
+    ExpectEditedPlacesMeasuredAfresh(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                     txeTestEdit{"DeletedInsideAChunk", 2, "", 3}, txeTestEdit{"DeletedAcrossARunStart", 8, "", 4},
                     txeTestEdit{"DeletedARun", 10, "", 10}, txeTestEdit{"TypedInsideAMark", 29, "xy", 0},
                     txeTestEdit{"DeletedAcrossAMarkEnd", 30, "", 3}, txeTestEdit{"DeletedTheEnd", 33, "", 3}),
-    [](const testing::TestParamInfo<txeTestEdit>& info) { return std::string(info.param.name); });
+    EditName);
 
 TEST_F(txeEditedPositionsTest, TypingMeasuresTheChunksUpToTheNextRunAndMovesTheRest)
 {
@@ -199,6 +217,60 @@ TEST_F(txeEditedPositionsTest, TypingIntoAMeasuredEmptyBlockKeepsItsEntry)
         }
     }
     EXPECT_EQ(CachedPlaces(), FreshPlaces());
+}
+
+// Paragraphs of 20, 3, 0 and 12 characters, the first and last longer than a chunk, each ended by a return but the
+// last: 0-19 and 20, 21-23 and 24, 25, 26-37.
+class txeParagraphPositionsTest : public txeEditedPlacesFixture, public testing::WithParamInterface<txeTestEdit> {
+protected:
+    void SetUp() override
+    {
+        txeEditedPlacesFixture::SetUp();
+        Insert("abcdefghijklmnopqrst\rabc\r\rdefghijklmno");
+    }
+};
+
+TEST_P(txeParagraphPositionsTest, EditedPlacesAreThePlacesMeasuredAfresh)
+{
+    ExpectEditedPlacesMeasuredAfresh(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, txeParagraphPositionsTest,
+    testing::Values(txeTestEdit{"TypedInAParagraphsFirstChunk", 3, "x", 0},
+                    txeTestEdit{"TypedInAParagraphsLastChunk", 17, "x", 0},
+                    txeTestEdit{"TypedAParagraphEnd", 5, "\r", 0},
+                    txeTestEdit{"TypedIntoAnEmptyParagraph", 25, "xy", 0},
+                    txeTestEdit{"TypedAtAParagraphsStart", 21, "x", 0},
+                    txeTestEdit{"PastedParagraphs", 2, "0123456789\r01234", 0},
+                    txeTestEdit{"DeletedAParagraphEnd", 20, "", 1}, txeTestEdit{"DeletedAcrossParagraphs", 18, "", 9},
+                    txeTestEdit{"DeletedTheLastParagraphsStart", 26, "", 3}),
+    EditName);
+
+// The chunks before the edited one are kept, and the paragraphs after the edited one only move.
+TEST_F(txeParagraphPositionsTest, TypingMeasuresItsParagraphFromTheEditedChunkOn)
+{
+    CachedPlaces();
+    std::int32_t before = mGraphics.measuredCharacters;
+    Insert("x", 17);
+    // The first paragraph's last chunk, six characters with its return, and the chunk limit's "W".
+    EXPECT_EQ(mGraphics.measuredCharacters - before, 6 + 1);
+    before = mGraphics.measuredCharacters;
+    Insert("x", 3);
+    // All of its 23 characters, in chunks of 8, 8 and 7.
+    EXPECT_EQ(mGraphics.measuredCharacters - before, 23 + 1);
+    EXPECT_EQ(CachedPlaces(), FreshPlaces());
+}
+
+// A line's width then does not depend on the text before its paragraph.
+TEST_F(txeParagraphPositionsTest, AParagraphIsMeasuredAsItWouldBeAlone)
+{
+    const Places places = CachedPlaces();
+    Places fromItsStart;
+    for (std::size_t index = 26; index < places.size(); ++index)
+        fromItsStart.push_back(places[index] - places[26]);
+    // 7.2 points a character rounded from the paragraph's start, and from its second chunk's.
+    EXPECT_EQ(fromItsStart, (Places{0, 7, 14, 22, 29, 36, 43, 50, 58, 65, 72, 80, 87}));
 }
 
 } // namespace

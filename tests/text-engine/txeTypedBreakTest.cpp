@@ -1,6 +1,8 @@
 // Where lines break must not depend on how the text came in: typed key by key, pasted, inserted at once or read
 // from a file, the same text in the script font's fractional advances breaks at the same places.
 #include "tests/text-engine/txeEditingFixture.h"
+#include "tests/text-engine/txeTestEdit.h"
+#include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeFileReader.h"
@@ -132,5 +134,79 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<std::tuple<Entry, BreakCase>>& info) {
         return std::string(kEntryNames[static_cast<int>(std::get<0>(info.param))]) + std::get<1>(info.param).name;
     });
+
+} // namespace
+
+namespace {
+
+// A column of 425 points: whether a line of 59 characters of 7.2 points fits depends on where the rounding of its
+// places starts.
+class txeEditedParagraphTest : public txeTypedBreakTest {
+protected:
+    void SetUp() override
+    {
+        txeTypedBreakTest::SetUp();
+        const txeRect column{0, 0, 1000, 425};
+        txeSetShapeRect(mDocument->pageArea, &column);
+        txeComputeShapeBounds(mDocument->pageArea);
+    }
+
+    // The text laid out, then edited and laid out in part, with its places kept or measured again.
+    Starts EditedStarts(const std::string& text, const txeTestEdit& edit, bool placesKept)
+    {
+        TearDown();
+        SetUp();
+        Insert(text);
+        LineStarts();
+        if (!placesKept)
+            txeForgetDocumentPositions(mDocument);
+        edit.ApplyTo(mHandle);
+        return LineStarts();
+    }
+    Starts FreshStarts(const std::string& text)
+    {
+        TearDown();
+        SetUp();
+        Insert(text);
+        return LineStarts();
+    }
+};
+
+const std::string kParagraph = Words(13) + "abcdefg h " + Words(3);
+const std::string kLongParagraph = Words(20) + "abc efgh" + Words(20) + "abc efgh";
+
+struct EditedParagraphCase {
+    std::string text;
+    txeTestEdit edit;
+};
+
+// The lines an edit leaves are those of the same text laid out afresh: those after it in its paragraph are built
+// again, and those of the next paragraphs are kept.
+TEST_F(txeEditedParagraphTest, LinesAfterAnEditBreakAsTheSameTextLaidOutAfresh)
+{
+    for (const auto& [text, edit] : {
+             EditedParagraphCase{"pp\r" + kParagraph, {"TypedInTheParagraphBefore", 0, "x", 0}},
+             EditedParagraphCase{"pppp\r" + kParagraph, {"DeletedInTheParagraphBefore", 0, "", 1}},
+             EditedParagraphCase{kLongParagraph, {"TypedEarlierInTheParagraph", 0, "x", 0}},
+         }) {
+        for (const bool placesKept : {true, false}) {
+            SCOPED_TRACE(std::string(edit.name) + (placesKept ? "" : "MeasuredAgain"));
+            const Starts edited = EditedStarts(text, edit, placesKept);
+            EXPECT_EQ(edited, FreshStarts(Text()));
+        }
+    }
+}
+
+TEST_F(txeEditedParagraphTest, AParagraphBreaksAlikeWhateverTextStandsBeforeIt)
+{
+    for (const std::string& before : {std::string(), std::string("p\r"), std::string("pp\r"), std::string("ppp\r")}) {
+        SCOPED_TRACE(before);
+        const auto start = static_cast<std::int32_t>(before.size());
+        // Its places rounded from its own start, "abcdefg" moves down.
+        const Starts paragraph{start, start + 52};
+        const Starts starts = FreshStarts(before + kParagraph);
+        EXPECT_EQ(Starts(starts.end() - 2, starts.end()), paragraph);
+    }
+}
 
 } // namespace

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -105,19 +108,23 @@ private:
 };
 
 // The chunks a block is measured in, from its start: each ends at the end of its style run, at the next boundary of
-// either mark list, at the block's end or after its style's chunk limit, whichever comes first. Each chunk's places
-// are rounded from its start, so a part of the block measured again must be cut as the whole block is.
+// either mark list, after its paragraph's end, at the block's end or after its style's chunk limit, whichever comes
+// first. Each chunk's places are rounded from its start, so a part of the block measured again must be cut as the
+// whole block is. A paragraph's end is a cut that no edit before it moves: the chunks after an edit are cut as before
+// from the end of its paragraph on, and the walk may start at any paragraph's start.
 class BlockChunks {
 public:
-    BlockChunks(txeDocument* document, const txeTextBlock* block)
-        : mDocument(document), mLength(block->end - block->start),
-          mWalker(document, block->start, txeWalkParagraphs::Skip)
+    BlockChunks(txeDocument* document, const txeTextBlock* block, const std::uint8_t* text, std::int32_t from = 0)
+        : mDocument(document), mText(text), mLength(block->end - block->start),
+          mParagraphEnd(txeCharacterCode(document->globals, kTxeParagraphEndCode)), mStart(from),
+          mWalker(document, block->start + from, txeWalkParagraphs::Skip)
     {
         if (!AtEnd())
             Cut();
     }
 
     bool AtEnd() const { return mStart >= mLength; }
+    std::int32_t Start() const { return mStart; }
     std::int32_t End() const { return mStart + mCount; }
     // Whether the chunk limit alone ended the chunk: an edit before it moves where the next chunk starts.
     bool EndsAtLimit() const { return mEndsAtLimit; }
@@ -130,7 +137,7 @@ public:
         Cut();
     }
     // Fills the chunk's places after places[start].
-    void Measure(const std::uint8_t* text, std::int32_t* places)
+    void Measure(std::int32_t* places)
     {
         // The engine's own measuring sets the port for each piece; other measuring finds it set.
         if (mWalker->walkStyle->styleProcs.charPositions != txeMeasureText)
@@ -138,30 +145,40 @@ public:
         txeStyleRecord* style = mWalker->walkStyle;
         if (txeIsHiddenStyle(mDocument, style)) {
             std::fill(places + mStart + 1, places + End() + 1, places[mStart]);
-        } else if (!Counted(text, places)) {
-            style->styleProcs.charPositions(mDocument, mWalker.get(), text + mStart, mCount, 0, places + mStart,
+        } else if (!Counted(places)) {
+            style->styleProcs.charPositions(mDocument, mWalker.get(), mText + mStart, mCount, 0, places + mStart,
                                             nullptr, 0, 0, 0, 0);
         }
     }
 
 private:
-    bool Counted(const std::uint8_t* text, std::int32_t* places)
+    bool Counted(std::int32_t* places)
     {
-        return mMeasures->counting.face != 0 && !HoldsOptionalBreak(text) &&
-               txeCountPlaces(mMeasures->counting, text + mStart, mCount, places + mStart);
+        return mMeasures->counting.face != 0 && !HoldsOptionalBreak() &&
+               txeCountPlaces(mMeasures->counting, mText + mStart, mCount, places + mStart);
     }
     // The block's next optional break is searched for once the chunks pass the last one found.
-    bool HoldsOptionalBreak(const std::uint8_t* text)
+    bool HoldsOptionalBreak()
     {
         if (mOptionalBreak < mStart)
             mOptionalBreak = static_cast<std::int32_t>(
-                txeNextOptionalBreak(mDocument->globals, text + mStart, text + mLength) - text);
+                txeNextOptionalBreak(mDocument->globals, mText + mStart, mText + mLength) - mText);
         return mOptionalBreak < End();
+    }
+    // Where the paragraph the chunk starts in ends, past its paragraph end byte; searched for once a paragraph.
+    std::int32_t AfterParagraph()
+    {
+        if (mAfterParagraph <= mStart) {
+            const auto* found = static_cast<const std::uint8_t*>(
+                std::memchr(mText + mStart, mParagraphEnd, static_cast<std::size_t>(mLength - mStart)));
+            mAfterParagraph = found != nullptr ? static_cast<std::int32_t>(found - mText) + 1 : mLength;
+        }
+        return mAfterParagraph;
     }
     void Cut()
     {
         const std::int32_t offset = mWalker->walkOffset;
-        const std::int32_t boundary = std::min({mLength - mStart, mWalker->walkNextStyleRun->runStart - offset,
+        const std::int32_t boundary = std::min({AfterParagraph() - mStart, mWalker->walkNextStyleRun->runStart - offset,
                                                 DistanceToMarkBoundary(mWalker->walkMarkA, offset),
                                                 DistanceToMarkBoundary(mWalker->walkMarkB, offset)});
         mMeasures = &mStyles.Of(mDocument, mWalker);
@@ -170,14 +187,17 @@ private:
     }
 
     txeDocument* mDocument;
+    const std::uint8_t* mText;
     std::int32_t mLength;
+    std::uint8_t mParagraphEnd;
+    std::int32_t mStart;
     MeasuringWalk mWalker;
     StyleMeasures mStyles;
     const StyleMeasures::Measures* mMeasures = nullptr;
-    std::int32_t mStart = 0;
     std::int32_t mCount = 0;
     bool mEndsAtLimit = false;
     std::int32_t mOptionalBreak = -1;
+    std::int32_t mAfterParagraph = -1;
 };
 
 // The block's text, loaded when it was dropped, held in use for the scope.
@@ -221,28 +241,73 @@ void ShiftPlaces(txeMemory positions, std::int32_t from, std::int32_t delta)
         places[index] += delta;
 }
 
+// The start of the paragraph that holds the place in the block's text, or the block's start.
+std::int32_t ParagraphStart(const txeDocument* document, const std::uint8_t* text, std::int32_t place)
+{
+    const std::uint8_t paragraphEnd = txeCharacterCode(document->globals, kTxeParagraphEndCode);
+    const std::reverse_iterator<const std::uint8_t*> before(text + place);
+    const auto found = std::find(before, std::reverse_iterator<const std::uint8_t*>(text), paragraphEnd);
+    return static_cast<std::int32_t>(found.base() - text);
+}
+
+// Where the paragraph that holds the place ends in the block's text: at its paragraph end byte, or the block's end.
+std::int32_t ParagraphEnd(const txeDocument* document, const txeTextBlock* block, const std::uint8_t* text,
+                          std::int32_t place)
+{
+    const std::int32_t length = block->end - block->start;
+    const auto* found = static_cast<const std::uint8_t*>(
+        std::memchr(text + place, txeCharacterCode(document->globals, kTxeParagraphEndCode),
+                    static_cast<std::size_t>(std::max(length - place, 0))));
+    return found != nullptr ? static_cast<std::int32_t>(found - text) : length;
+}
+
+// The last of the places from the first on that moved by other than the shift, or -1.
+std::int32_t LastMovedApart(const std::int32_t* places, const std::vector<std::int32_t>& old, std::int32_t first,
+                            std::int32_t shift)
+{
+    for (auto index = static_cast<std::int32_t>(old.size()) - 1; index >= 0; --index) {
+        if (places[first + index] - old[static_cast<std::size_t>(index)] != shift)
+            return first + index;
+    }
+    return -1;
+}
+
 // After an edit that left the places from the place to the end stale: measures again the chunks from the one that
-// holds the place through the first that ends at or past the end other than at the chunk limit, and moves the later
-// places by the change where measuring stopped.
-void MeasureAfterEdit(txeDocument* document, const txeTextBlock* block, const std::uint8_t* text,
-                      std::int32_t place, std::int32_t end, txeMemory positions)
+// holds the place through the first that ends past the end other than at the chunk limit, and moves the later places
+// by the change where measuring stopped. An edit makes no paragraph end, run or mark boundary past its end, so a cut
+// there was a cut before it: the chunks after it are cut as they were. Places after the end that moved by other than
+// the text did change the widths of the lines that hold them: the last of them is returned, or the end.
+std::int32_t MeasureAfterEdit(txeDocument* document, const txeTextBlock* block, const std::uint8_t* text,
+                              std::int32_t place, std::int32_t end, txeMemory positions)
 {
     std::int32_t measuredTo = place;
     std::int32_t moved = 0;
+    std::int32_t movedApart = end;
+    std::optional<std::int32_t> shift;
+    std::vector<std::int32_t> old;
     {
         txeMemoryUse<std::int32_t> places(positions);
-        for (BlockChunks chunks(document, block); !chunks.AtEnd(); chunks.Next()) {
+        for (BlockChunks chunks(document, block, text, ParagraphStart(document, text, place)); !chunks.AtEnd();
+             chunks.Next()) {
             if (chunks.End() <= place)
                 continue;
             const std::int32_t before = places[chunks.End()];
-            chunks.Measure(text, places.get());
+            // Past the end, each place is still the old place of the same character.
+            const std::int32_t first = std::max(chunks.Start(), end);
+            old.assign(places.get() + std::min(first, chunks.End() + 1), places.get() + chunks.End() + 1);
+            chunks.Measure(places.get());
             measuredTo = chunks.End();
             moved = places[measuredTo] - before;
-            if (measuredTo >= end && !chunks.EndsAtLimit())
+            if (!old.empty()) {
+                shift = shift.value_or(places[first] - old.front());
+                movedApart = std::max(movedApart, LastMovedApart(places.get(), old, first, *shift));
+            }
+            if (measuredTo > end && !chunks.EndsAtLimit())
                 break;
         }
     }
     ShiftPlaces(positions, measuredTo + 1, moved);
+    return movedApart;
 }
 
 txeBlockCache& Entry(txeDocument* document, std::int32_t index)
@@ -341,8 +406,8 @@ txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block)
             const BlockText text(document, block);
             txeMemoryUse<std::int32_t> places(positions);
             places[0] = 0;
-            for (BlockChunks chunks(document, block); !chunks.AtEnd(); chunks.Next())
-                chunks.Measure(text.get(), places.get());
+            for (BlockChunks chunks(document, block, text.get()); !chunks.AtEnd(); chunks.Next())
+                chunks.Measure(places.get());
         },
         // Stale places must never be found again.
         [&] { txeForgetCacheEntry(document, entry); });
@@ -357,15 +422,18 @@ void txeReleaseCachedPositions(txeDocument* document, txeMemory positions)
     }
 }
 
-void txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count)
+std::int32_t txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place,
+                                      std::int32_t count)
 {
+    const BlockText text(document, block);
+    // Without the old places, every later place of the paragraph may have moved apart.
+    std::int32_t movedApart = ParagraphEnd(document, block, text.get(), place + count);
     const IdleEntry entry = FindIdleEntry(document, block);
     if (entry.positions == kTxeNoMemory)
-        return;
+        return movedApart;
     txeTryOrRelease(
         document->globals->memory,
         [&] {
-            const BlockText text(document, block);
             // Half a character cannot be measured: the block is measured anew instead.
             if (SplitsCharacter(document, block, text.get(), place + count)) {
                 txeForgetCacheEntry(document, entry.index);
@@ -378,17 +446,21 @@ void txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::i
                 txeMemoryUse<std::int32_t> places(entry.positions);
                 places[place] = places[place + count];
             }
-            MeasureAfterEdit(document, block, text.get(), place, place + count, entry.positions);
+            movedApart = MeasureAfterEdit(document, block, text.get(), place, place + count, entry.positions);
             txeReleaseCachedPositions(document, entry.positions);
         },
         [&] { txeForgetCacheEntry(document, entry.index); });
+    return movedApart;
 }
 
-void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count)
+std::int32_t txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place,
+                                      std::int32_t count)
 {
+    const BlockText text(document, block);
+    std::int32_t movedApart = ParagraphEnd(document, block, text.get(), place);
     const IdleEntry entry = FindIdleEntry(document, block);
     if (entry.positions == kTxeNoMemory)
-        return;
+        return movedApart;
     txeTryOrRelease(
         document->globals->memory,
         [&] {
@@ -397,11 +469,11 @@ void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::i
             txeDeleteRecords(entry.positions, place, count);
             Entry(document, entry.index).end -= count;
             txeMemoryUse<std::int32_t>(entry.positions)[place] = kept;
-            const BlockText text(document, block);
-            MeasureAfterEdit(document, block, text.get(), place, place, entry.positions);
+            movedApart = MeasureAfterEdit(document, block, text.get(), place, place, entry.positions);
             txeReleaseCachedPositions(document, entry.positions);
         },
         [&] { txeForgetCacheEntry(document, entry.index); });
+    return movedApart;
 }
 
 txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const txeLineRecord* line,

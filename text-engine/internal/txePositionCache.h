@@ -24,9 +24,13 @@ txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* bloc
 txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block);
 void txeReleaseCachedPositions(txeDocument* document, txeMemory positions);
 // Patch a cached block after count characters were inserted at, or removed from, the place in the block, once its
-// text and runs are updated; the places equal those of the block measured afresh.
-void txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count);
-void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count);
+// text and runs are updated; the places equal those of the block measured afresh. Each place is rounded from the start
+// of its paragraph's chunk, so later places of the edited paragraph may move apart: the last place in the block that
+// may have, at or past the edit's end; lines that start at or before it are to be laid out again.
+std::int32_t txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place,
+                                      std::int32_t count);
+std::int32_t txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place,
+                                      std::int32_t count);
 // A new array of the segment's places (count + 1 from 0), justified with the extra width; the caller disposes it.
 // A segment that ends its visual line inside a paragraph that is not left-aligned gives its trailing blanks no width.
 txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const txeLineRecord* line,
