@@ -63,9 +63,9 @@ protected:
         }
     }
 
-    void SetColumn()
+    void SetColumn(std::int32_t width = 432)
     {
-        const txeRect column{0, 0, 1000, 432};
+        const txeRect column{0, 0, 1000, width};
         txeSetShapeRect(mDocument->pageArea, &column);
         txeComputeShapeBounds(mDocument->pageArea);
         txeSetShapeRect(mDocument->visibleArea, &column);
@@ -146,9 +146,7 @@ protected:
     void SetUp() override
     {
         txeTypedBreakTest::SetUp();
-        const txeRect column{0, 0, 1000, 425};
-        txeSetShapeRect(mDocument->pageArea, &column);
-        txeComputeShapeBounds(mDocument->pageArea);
+        SetColumn(425);
     }
 
     // The text laid out, then edited and laid out in part, with its places kept or measured again.
