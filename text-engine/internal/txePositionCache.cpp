@@ -30,6 +30,17 @@ std::int32_t DistanceToMarkBoundary(const txeMarkRecord* mark, std::int32_t offs
     return (offset < mark->start ? mark->start : mark->end) - offset;
 }
 
+// Where the paragraph that holds the place ends in a block's text of the length: at its paragraph end byte, or the
+// text's end.
+std::int32_t ParagraphEnd(const txeDocument* document, const std::uint8_t* text, std::int32_t length,
+                          std::int32_t place)
+{
+    const auto* found = static_cast<const std::uint8_t*>(
+        std::memchr(text + place, txeCharacterCode(document->globals, kTxeParagraphEndCode),
+                    static_cast<std::size_t>(std::max(length - place, 0))));
+    return found != nullptr ? static_cast<std::int32_t>(found - text) : length;
+}
+
 // A walk and a measuring scope for one measuring pass; both end with the scope, raise or not.
 class MeasuringWalk {
 public:
@@ -115,8 +126,7 @@ private:
 class BlockChunks {
 public:
     BlockChunks(txeDocument* document, const txeTextBlock* block, const std::uint8_t* text, std::int32_t from = 0)
-        : mDocument(document), mText(text), mLength(block->end - block->start),
-          mParagraphEnd(txeCharacterCode(document->globals, kTxeParagraphEndCode)), mStart(from),
+        : mDocument(document), mText(text), mLength(block->end - block->start), mStart(from),
           mWalker(document, block->start + from, txeWalkParagraphs::Skip)
     {
         if (!AtEnd())
@@ -168,11 +178,8 @@ private:
     // Where the paragraph the chunk starts in ends, past its paragraph end byte; searched for once a paragraph.
     std::int32_t AfterParagraph()
     {
-        if (mAfterParagraph <= mStart) {
-            const auto* found = static_cast<const std::uint8_t*>(
-                std::memchr(mText + mStart, mParagraphEnd, static_cast<std::size_t>(mLength - mStart)));
-            mAfterParagraph = found != nullptr ? static_cast<std::int32_t>(found - mText) + 1 : mLength;
-        }
+        if (mAfterParagraph <= mStart)
+            mAfterParagraph = std::min(ParagraphEnd(mDocument, mText, mLength, mStart) + 1, mLength);
         return mAfterParagraph;
     }
     void Cut()
@@ -189,7 +196,6 @@ private:
     txeDocument* mDocument;
     const std::uint8_t* mText;
     std::int32_t mLength;
-    std::uint8_t mParagraphEnd;
     std::int32_t mStart;
     MeasuringWalk mWalker;
     StyleMeasures mStyles;
@@ -250,17 +256,6 @@ std::int32_t ParagraphStart(const txeDocument* document, const std::uint8_t* tex
     return static_cast<std::int32_t>(found.base() - text);
 }
 
-// Where the paragraph that holds the place ends in the block's text: at its paragraph end byte, or the block's end.
-std::int32_t ParagraphEnd(const txeDocument* document, const txeTextBlock* block, const std::uint8_t* text,
-                          std::int32_t place)
-{
-    const std::int32_t length = block->end - block->start;
-    const auto* found = static_cast<const std::uint8_t*>(
-        std::memchr(text + place, txeCharacterCode(document->globals, kTxeParagraphEndCode),
-                    static_cast<std::size_t>(std::max(length - place, 0))));
-    return found != nullptr ? static_cast<std::int32_t>(found - text) : length;
-}
-
 // The last of the places from the first on that moved by other than the shift, or -1.
 std::int32_t LastMovedApart(const std::int32_t* places, const std::vector<std::int32_t>& old, std::int32_t first,
                             std::int32_t shift)
@@ -283,6 +278,7 @@ std::int32_t MeasureAfterEdit(txeDocument* document, const txeTextBlock* block, 
     std::int32_t measuredTo = place;
     std::int32_t moved = 0;
     std::int32_t movedApart = end;
+    // How far the place at the end moved, once the first chunk that holds it is measured again.
     std::optional<std::int32_t> shift;
     std::vector<std::int32_t> old;
     {
@@ -427,7 +423,7 @@ std::int32_t txeInsertCachedPositions(txeDocument* document, txeTextBlock* block
 {
     const BlockText text(document, block);
     // Without the old places, every later place of the paragraph may have moved apart.
-    std::int32_t movedApart = ParagraphEnd(document, block, text.get(), place + count);
+    std::int32_t movedApart = ParagraphEnd(document, text.get(), block->end - block->start, place + count);
     const IdleEntry entry = FindIdleEntry(document, block);
     if (entry.positions == kTxeNoMemory)
         return movedApart;
@@ -457,7 +453,7 @@ std::int32_t txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block
                                       std::int32_t count)
 {
     const BlockText text(document, block);
-    std::int32_t movedApart = ParagraphEnd(document, block, text.get(), place);
+    std::int32_t movedApart = ParagraphEnd(document, text.get(), block->end - block->start, place);
     const IdleEntry entry = FindIdleEntry(document, block);
     if (entry.positions == kTxeNoMemory)
         return movedApart;
