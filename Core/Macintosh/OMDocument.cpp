@@ -8,6 +8,7 @@
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBFileIdentity.h"
 #include "Core/Common/files/OBFileVersion.h"
+#include "Core/Common/files/OBNameOccupant.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/files/OBPosixFile.h"
 #include "Core/Common/files/OBPosixPath.h"
@@ -278,16 +279,7 @@ void OMDocument::HoldFile()
 
 void OMDocument::DoSave()
 {
-    // A file opened read-only stays so even once it is free: whoever held it may have saved into it since.
-    // The folder is asked again: it may take the file by now, or no longer.
-    const std::int32_t reason =
-        mFile->GetDescriptor() < 0 ? mNotWritableReason : OBAtomicFileWriter::CheckTargetFolder(mFile->GetPath());
-    if (reason != 0) {
-        OBShowFileInUseAlert(mFile->GetName(), reason);
-        mDocument->SaveAs();
-        return;
-    }
-    switch (AskAboutChangeOnDisk()) {
+    switch (DecideSave()) {
     case ChangeOnDisk::kSaveElsewhere: mDocument->SaveAs(); return;
     case ChangeOnDisk::kCancel: return;
     case ChangeOnDisk::kOverwrite: break;
@@ -296,16 +288,38 @@ void OMDocument::DoSave()
         SetModified(false);
 }
 
-OMDocument::ChangeOnDisk OMDocument::AskAboutChangeOnDisk() const
+OMDocument::ChangeOnDisk OMDocument::DecideSave() const
 {
-    if (!OBFileVersion(mReadIdentity).WrittenSince(mFile->GetPath()))
-        return ChangeOnDisk::kOverwrite;
-    switch (OBShowThreeButtonAlert({}, OBGetXMLString("kChangedOnDiskExplanation"),
-                                   OBNamedReason(mFile->GetName(), OBGetXMLString("kChangedOnDisk")),
-                                   OBGetXMLString("kSaveAsButton"), OBGetXMLString("kCancelButton"),
-                                   OBGetXMLString("kOverwriteButton"))) {
+    // A file opened read-only stays so even once it is free: whoever held it may have saved into it since.
+    if (mFile->GetDescriptor() < 0) {
+        OBShowFileInUseAlert(mFile->GetName(), mNotWritableReason);
+        return ChangeOnDisk::kSaveElsewhere;
+    }
+    // The folder is asked again: it may take the file by now, or no longer.
+    switch (OBFileVersion(mReadIdentity).ObstacleAt(mFile->GetPath())) {
+    case OBFileVersion::Obstacle::kNone: return ChangeOnDisk::kOverwrite;
+    case OBFileVersion::Obstacle::kFolderNotWritable:
+        OBShowFileInUseAlert(mFile->GetName(), OBAtomicFileWriter::kFolderNotWritable);
+        return ChangeOnDisk::kSaveElsewhere;
+    case OBFileVersion::Obstacle::kNotAFile:
+    case OBFileVersion::Obstacle::kWrittenSince: break;
+    }
+    return AskAboutChangeOnDisk(OBNameOccupant::At(mFile->GetPath()));
+}
+
+OMDocument::ChangeOnDisk OMDocument::AskAboutChangeOnDisk(const OBNameOccupant& now) const
+{
+    // Only a file is saved over: anything else is named, and the question offers no overwrite.
+    const bool mayOverwrite = now.TakesASave();
+    std::string message = OBNamedReason(mFile->GetName(), OBGetXMLString("kChangedOnDisk"));
+    if (now.IsLink() || !mayOverwrite)
+        message += " " + OBStringUtil::FormatText(OBGetXMLString("kNowStandsAtName"), {now.Description()});
+    switch (OBShowThreeButtonAlert(
+        {}, OBGetXMLString(mayOverwrite ? "kChangedOnDiskExplanation" : "kCannotSaveOverExplanation"), message,
+        OBGetXMLString("kSaveAsButton"), OBGetXMLString("kCancelButton"),
+        mayOverwrite ? OBGetXMLString("kOverwriteButton") : std::string())) {
     case OBDialogFactory::kFirstButton: return ChangeOnDisk::kSaveElsewhere;
-    case OBDialogFactory::kThirdButton: return ChangeOnDisk::kOverwrite;
+    case OBDialogFactory::kThirdButton: return mayOverwrite ? ChangeOnDisk::kOverwrite : ChangeOnDisk::kCancel;
     default: return ChangeOnDisk::kCancel;
     }
 }
@@ -320,6 +334,10 @@ bool OMDocument::SaveAs(const OBFileSpec& target)
 
 bool OMDocument::SaveToSpec(const OBFileSpec& target)
 {
+    if (const OBNameOccupant there = OBNameOccupant::At(target.GetPath()); !there.TakesASave()) {
+        OBShowNotReplaceableAlert(target.GetName(), there);
+        return mDocument->SaveAs();
+    }
     if (!MayReplace(target)) {
         OBShowAlert("Cannot save the file \"" + target.GetName() +
                         "\". The file exists and is marked as read only.\rSave the file with another file name or "

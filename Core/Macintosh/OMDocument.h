@@ -22,6 +22,7 @@
 #include <vector>
 
 class OBFile;
+class OBNameOccupant;
 class OBPosixFile;
 class OMWindow;
 
@@ -134,8 +135,11 @@ private:
     // Takes the file for writing, or says why the document has it read-only.
     void HoldFile();
     enum class ChangeOnDisk { kOverwrite, kSaveElsewhere, kCancel };
-    // Asks the user what to do when the file is no longer the one read or last saved.
-    ChangeOnDisk AskAboutChangeOnDisk() const;
+    // Whether the file may be saved over where it is; tells the user, or asks, when it may not be.
+    ChangeOnDisk DecideSave() const;
+    // Asks the user what to do when the file is no longer the one read or last saved, and says what now
+    // stands at its name where that is not a file or is reached through a link.
+    ChangeOnDisk AskAboutChangeOnDisk(const OBNameOccupant& now) const;
     bool SaveToSpec(const OBFileSpec& target);
     // False for a file that is read-only or held open by another opener.
     bool MayReplace(const OBFileSpec& target) const;

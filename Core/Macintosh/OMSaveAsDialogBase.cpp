@@ -5,6 +5,7 @@
 #include "Core/Common/documents/OBDocumentAlerts.h"
 #include "Core/Common/documents/OBExportPrompt.h"
 #include "Core/Common/files/OBFile.h"
+#include "Core/Common/files/OBNameOccupant.h"
 #include "Core/Common/documents/OBPlatformDocument.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 
@@ -79,6 +80,10 @@ OMSaveAsDialogBase::Step OMSaveAsDialogBase::Accept(const OBAnswer& answer, int 
         OBShowExportPrompt(mFormatName);
     if (!mFileSpec.Exists())
         return SaveAndReport(option) ? Step::Saved : Step::NotSaved;
+    if (const OBNameOccupant there = OBNameOccupant::At(mFileSpec.GetPath()); !there.TakesASave()) {
+        OBShowNotReplaceableAlert(mFileName, there);
+        return Step::AskAgain;
+    }
     if (!OBFile(mFileSpec).IsWritable()) {
         OBShowAlert(CoreString(kCannotReplaceBefore) + mFileName + CoreString(kCannotReplaceAfter), {}, 0,
                     OBDialogTypeCaution);

@@ -2,6 +2,7 @@
 
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBAtomicFileWriter.h"
+#include "Core/Common/files/OBNameOccupant.h"
 #include "Core/Common/files/OBPosixPath.h"
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "platform/rbframework/MsgBox.h"
@@ -35,6 +36,7 @@ constexpr std::string_view kNoContainer = "Unable to read XML container data. Fi
 constexpr std::string_view kNoContent = "Fatal Error: file not saved";
 constexpr std::string_view kNoTemporaryFile = "Unable to create temp file.  File not saved.";
 constexpr std::string_view kWriteError = "Error Writing file.  File not saved.";
+constexpr const char* kSaveAsButton = "Save As...";
 
 // The levels below the root of the sections' parents.
 constexpr int kRootLevel = 0;
@@ -329,11 +331,12 @@ bool OBXFileIO::SaveXML(Document& document)
 
 bool OBXFileIO::SaveXMLAs(const FolderItem& file, Document& document)
 {
-    if (!Save(file, document))
-        return false;
-    mFolderItem = file;
-    document.FileName = file.Name();
-    return true;
+    return Save(file, document);
+}
+
+void OBXFileIO::OfferSaveElsewhere(std::function<bool()> saveElsewhere)
+{
+    mSaveElsewhere = std::move(saveElsewhere);
 }
 
 bool OBXFileIO::Save(const FolderItem& file, Document& document)
@@ -345,34 +348,58 @@ bool OBXFileIO::Save(const FolderItem& file, Document& document)
         mProgress.Close();
         return false;
     }
-    std::string_view failure;
     OBFileVersion written;
-    try {
-        OBAtomicFileWriter writer(file.Path());
-        try {
-            writer.Write(bytes->data(), bytes->size());
-            // The file keeps its version as it takes the target's name.
-            written = OBFileVersion::OfPath(writer.GetTemporaryPath());
-            writer.Commit(OBFileReplace::kExisting);
-        } catch (const OBFileException&) {
-            failure = kWriteError;
-        }
-    } catch (const OBFileException&) {
-        failure = kNoTemporaryFile;
-    }
+    const std::optional<SaveFailure> failure = WriteInPlace(file, *bytes, written);
     mProgress.Close();
-    if (!failure.empty()) {
-        MsgBox(failure);
-        return false;
-    }
+    if (failure)
+        return TellSaveFailure(file, *failure);
+    mFolderItem = file;
+    document.FileName = file.Name();
     mVersion = written;
     document.SetDirty(false);
     return true;
 }
 
-bool OBXFileIO::ChangedOnDisk() const
+std::optional<OBXFileIO::SaveFailure> OBXFileIO::WriteInPlace(const FolderItem& file, const std::string& bytes,
+                                                              OBFileVersion& written)
 {
-    return mFolderItem && mVersion.WrittenSince(mFolderItem->Path());
+    if (const OBNameOccupant there = OBNameOccupant::At(file.Path()); !there.TakesASave())
+        return SaveFailure{kWriteError, "it is " + there.Description()};
+    try {
+        OBAtomicFileWriter writer(file.Path());
+        try {
+            writer.Write(bytes.data(), bytes.size());
+            // The file keeps its version as it takes the target's name.
+            written = OBFileVersion::OfPath(writer.GetTemporaryPath());
+            writer.Commit(OBFileReplace::kExisting);
+        } catch (const OBFileException& error) {
+            return SaveFailure{kWriteError, OBPosixPath::UnreadableReason(error.GetCode())};
+        }
+    } catch (const OBFileException& error) {
+        return SaveFailure{kNoTemporaryFile, OBPosixPath::UnreadableReason(error.GetCode())};
+    }
+    return std::nullopt;
+}
+
+bool OBXFileIO::TellSaveFailure(const FolderItem& file, const SaveFailure& failure)
+{
+    OBQuestion alert;
+    alert.mMessage = failure.message;
+    alert.mExplanation = file.Name() + " cannot be written: " + failure.reason + ".";
+    alert.mAlertType = 0;
+    if (!mSaveElsewhere) {
+        alert.mOKText = OBQuestion::kStandardButton;
+        static_cast<void>(OBUserInteraction::Get().Ask(alert));
+        return false;
+    }
+    alert.mOKText = kSaveAsButton;
+    alert.mCancelText = OBQuestion::kStandardButton;
+    return OBUserInteraction::Get().Ask(alert).mChoice == OBAnswer::kOK && mSaveElsewhere();
+}
+
+OBFileVersion::Obstacle OBXFileIO::SaveObstacle() const
+{
+    return mFolderItem ? mVersion.ObstacleAt(mFolderItem->Path()) : OBFileVersion::Obstacle::kNone;
 }
 
 std::optional<std::string> OBXFileIO::WriteFile(const Document& document)

@@ -10,6 +10,7 @@
 #include "tagging/xml/obXMLElement.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,9 +39,13 @@ public:
     // Replace the file read or last saved as, whole or not at all; false, the user told why and the document
     // still modified, when it cannot.
     bool SaveXML(Document& document);
+    // As SaveXML; saved, the file is the one saved as from then on.
     bool SaveXMLAs(const FolderItem& file, Document& document);
-    // Whether someone else has written the script's file since it was read or last saved here.
-    bool ChangedOnDisk() const;
+    // A save that fails offers this, which saves under another name, and answers what it answers.
+    void OfferSaveElsewhere(std::function<bool()> saveElsewhere);
+    // What keeps a save from simply replacing the script's file, someone else's version since it was read or
+    // last saved here among them; none without a file, as the save then says why it cannot.
+    OBFileVersion::Obstacle SaveObstacle() const;
     // The file read or last saved as; none for bytes read without a file.
     const std::optional<FolderItem>& File() const { return mFolderItem; }
     // The document's sections put into the tree, and the tree's text; nothing, the user told why, without a
@@ -51,6 +56,15 @@ private:
     // The first top-level element, when it is a script's root.
     static obXMLElement::Ref Root(const obXMLElement& container);
     bool Save(const FolderItem& file, Document& document);
+    struct SaveFailure {
+        std::string_view message;
+        std::string reason;
+    };
+    // The bytes in the file's place, or why not; `written` takes the version written.
+    static std::optional<SaveFailure> WriteInPlace(const FolderItem& file, const std::string& bytes,
+                                                   OBFileVersion& written);
+    // False, or what saving elsewhere answers when the user takes the offer.
+    bool TellSaveFailure(const FolderItem& file, const SaveFailure& failure);
     void ReadScript(const obXMLElement& root, Document& document);
     void ReadElementSettings(const obXMLElement& root, Document& document);
     void ReadContents(const obXMLElement& root, Document& document);
@@ -69,6 +83,7 @@ private:
     std::optional<FolderItem> mFolderItem;
     // The version of that file read or written.
     OBFileVersion mVersion;
+    std::function<bool()> mSaveElsewhere;
     // The tree's script paragraphs by number, found once: saves touch only those with a section or tags.
     struct TreeParagraph {
         obXMLElement* element;

@@ -1,5 +1,9 @@
 #include "tagging/mainwindow/MainWindow.h"
 
+#include "Core/Common/documents/OBDocumentAlerts.h"
+#include "Core/Common/files/OBAtomicFileWriter.h"
+#include "Core/Common/files/OBFileVersion.h"
+#include "Core/Common/files/OBNameOccupant.h"
 #include "platform/DrawingDisplays.h"
 #include "platform/rbframework/CheckBox.h"
 #include "platform/rbframework/FileDialog.h"
@@ -41,6 +45,7 @@
 namespace {
 
 constexpr const char* kSearchingScenes = "Searching Scenes...";
+constexpr const char* kSaveAsButton = "Save As...";
 
 constexpr int kDesignWidth = 1003;
 constexpr int kDesignHeight = 660;
@@ -734,6 +739,8 @@ bool MainWindow::ReadOBXFile(const FolderItem& item)
     if (app.OBXFile && (!CloseFile() || !read()))
         return false;
     app.OBXFile = std::move(reader);
+    app.OBXFile->OfferSaveElsewhere([this] { return SaveOBXDocumentAs(); });
+    TellIfFolderTakesNoSave(item);
     SetDocument(std::move(document));
     app.GetMenu().SetTag({"FileImportTagFile", "FileSaveAs"}, Menu::kEnable);
     app.GetMenu().SetTag({"FileOpenOBX"}, Menu::kDisable);
@@ -763,29 +770,60 @@ void MainWindow::ReadQuendarFile(const FolderItem& item)
     DisplayCategories();
 }
 
+void MainWindow::TellIfFolderTakesNoSave(const FolderItem& item)
+{
+    if (const std::int32_t reason = OBAtomicFileWriter::CheckTargetFolder(item.Path()); reason != 0)
+        MsgBox(item.Name() + " " + OBNotWritableReason(reason) +
+               ".  Your tagging can be saved only under another name.");
+}
+
 bool MainWindow::SaveOBXDocument()
 {
     App& app = App::Current();
     if (!app.OBXFile)
         return true;
-    if (app.OBXFile->ChangedOnDisk()) {
-        switch (AskAboutChangeOnDisk(app.Doc().FileName)) {
-        case ChangeOnDisk::kSaveElsewhere: return SaveOBXDocumentAs();
-        case ChangeOnDisk::kReload: ReloadOBXDocument(); return false;
-        case ChangeOnDisk::kCancel: return false;
-        case ChangeOnDisk::kOverwrite: break;
-        }
+    switch (DecideSave(*app.OBXFile, app.Doc().FileName)) {
+    case ChangeOnDisk::kSaveElsewhere: return SaveOBXDocumentAs();
+    case ChangeOnDisk::kReload: ReloadOBXDocument(); return false;
+    case ChangeOnDisk::kCancel: return false;
+    case ChangeOnDisk::kOverwrite: break;
     }
     return app.OBXFile->SaveXML(app.Doc());
 }
 
-MainWindow::ChangeOnDisk MainWindow::AskAboutChangeOnDisk(const std::string& fileName)
+MainWindow::ChangeOnDisk MainWindow::DecideSave(const OBXFileIO& script, const std::string& fileName)
 {
-    const std::string changed = fileName + " has been changed by someone else since it was opened or last saved.";
+    switch (script.SaveObstacle()) {
+    case OBFileVersion::Obstacle::kNone: return ChangeOnDisk::kOverwrite;
+    case OBFileVersion::Obstacle::kFolderNotWritable:
+        return AskToSaveElsewhere(fileName + " " + OBNotWritableReason(OBAtomicFileWriter::kFolderNotWritable) +
+                                  ".");
+    case OBFileVersion::Obstacle::kNotAFile:
+    case OBFileVersion::Obstacle::kWrittenSince: break;
+    }
+    return AskAboutChangeOnDisk(fileName, OBNameOccupant::At(script.File()->Path()));
+}
+
+MainWindow::ChangeOnDisk MainWindow::AskToSaveElsewhere(const std::string& why)
+{
+    return MsgBox(why + "  Save your version under another name?", {kSaveAsButton, "Cancel", ""}) ==
+                   MsgBoxChoice::Default
+               ? ChangeOnDisk::kSaveElsewhere
+               : ChangeOnDisk::kCancel;
+}
+
+MainWindow::ChangeOnDisk MainWindow::AskAboutChangeOnDisk(const std::string& fileName, const OBNameOccupant& now)
+{
+    std::string changed = fileName + " has been changed by someone else since it was opened or last saved.";
+    if (now.IsLink() || !now.TakesASave())
+        changed += "  It is now " + now.Description() + ".";
+    // Only a file is saved over.
+    if (!now.TakesASave())
+        return AskToSaveElsewhere(changed + "  Saving cannot replace it.");
     // Escape and Return never lose anyone's work at once: reloading asks again.
     switch (MsgBox(changed + "  Saving here would replace their changes: save your version under another name, "
                              "overwrite theirs, or reload theirs?",
-                   {"Save As...", "Reload...", "Overwrite"})) {
+                   {kSaveAsButton, "Reload...", "Overwrite"})) {
     case MsgBoxChoice::Default: return ChangeOnDisk::kSaveElsewhere;
     case MsgBoxChoice::Alternate: return ChangeOnDisk::kOverwrite;
     case MsgBoxChoice::Cancel: break;

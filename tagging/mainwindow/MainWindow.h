@@ -19,6 +19,8 @@
 class Control;
 class Listbox;
 class MenuItem;
+class OBNameOccupant;
+class OBXFileIO;
 class ScriptParagraph;
 
 class MainWindow : public Window, public MainWindowCommands, public TaggingWindow {
@@ -190,9 +192,17 @@ private:
     void DisplayHoldingSceneSave(bool tagActionText);
     // A script just read, shown with its categories.
     void ShowReadScript();
+    // A script whose folder takes no new file can be saved only elsewhere: the user is told at once.
+    static void TellIfFolderTakesNoSave(const FolderItem& item);
     enum class ChangeOnDisk { kSaveElsewhere, kOverwrite, kReload, kCancel };
-    // What to do about someone else's save over the open script's file.
-    static ChangeOnDisk AskAboutChangeOnDisk(const std::string& fileName);
+    // Whether the script's file may be saved over where it is; asks the user when it may not be, or when
+    // someone else saved it meanwhile.
+    static ChangeOnDisk DecideSave(const OBXFileIO& script, const std::string& fileName);
+    // Save As or Cancel, after why the file cannot be saved where it is.
+    static ChangeOnDisk AskToSaveElsewhere(const std::string& why);
+    // What to do about someone else's save over the open script's file, saying what now stands at its name
+    // where that is no file or is reached through a link; only a file is offered to be overwritten.
+    static ChangeOnDisk AskAboutChangeOnDisk(const std::string& fileName, const OBNameOccupant& now);
     // The open script read again from its file, its tagging since the last save dropped; when it cannot be
     // read, the script stays open with its tagging.
     void ReloadOBXDocument();

@@ -79,12 +79,31 @@ std::optional<std::string> ChosenFolderPath()
     return std::string(data.begin(), data.end());
 }
 
+constexpr const char* kFileInTheWay = "is a file, not a folder.";
+
+bool IsFileInTheWay(const std::string& folderPath)
+{
+    return OBPosixPath::Exists(folderPath) && !OBPosixPath::IsDirectory(folderPath);
+}
+
 // Why the chosen folder cannot take the copies: gone, or a file stands where it was.
 std::string MissingFolderMessage(const std::string& path)
 {
-    if (OBPosixPath::Exists(path) && !OBPosixPath::IsDirectory(path))
-        return "The backup folder \xD2" + path + "\xD3 is a file, not a folder.";
+    if (IsFileInTheWay(path))
+        return "The backup folder " + OBNamedReason(path, kFileInTheWay);
     return OBStringUtil::FormatText(Numbered(kFolderMissingString), {path});
+}
+
+// Where the copies go, for the alerts that say they could not: found without making any folder.
+std::string FolderPathForAlert()
+{
+    if (const std::optional<std::string> chosen = ChosenFolderPath())
+        return *chosen;
+    try {
+        return OBDirectoryFactory::Get().GetUserDataFolder().GetPath() + "Ombrel 8/Backup";
+    } catch (const std::exception&) {
+        return "Ombrel 8/Backup";
+    }
 }
 
 // A chosen folder that has gone is replaced by one the user picks, or by the default one with backups off.
@@ -120,7 +139,8 @@ void WriteCopy(OBDocument& document, const std::string& savedFileName, StSuspend
     EnsureDirectory(suspension);
     OBDirectory folder = GetDirectory();
     if (!folder.GetDirectorySpec().Exists())
-        throw OBFileException("The backup folder cannot be found.");
+        throw OBFileException(IsFileInTheWay(FolderPathForAlert()) ? kFileInTheWay
+                                                                   : "The backup folder cannot be found.");
     const std::string name = FreeBackupName(folder, savedFileName);
     const OBFileSpec copy(folder.GetDirectorySpec(), name);
     // In the form its name says, which the document's own file need not be.
@@ -147,18 +167,6 @@ std::string Reason(const std::exception& error)
     if (const auto* known = dynamic_cast<const OBException*>(&error))
         return known->GetMessage();
     return error.what();
-}
-
-// Where the copies go, for the alert that says they could not: found without making any folder.
-std::string FolderPathForAlert()
-{
-    if (const std::optional<std::string> chosen = ChosenFolderPath())
-        return *chosen;
-    try {
-        return OBDirectoryFactory::Get().GetUserDataFolder().GetPath() + "Ombrel 8/Backup";
-    } catch (const std::exception&) {
-        return "Ombrel 8/Backup";
-    }
 }
 
 } // namespace

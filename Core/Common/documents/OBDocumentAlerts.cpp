@@ -4,6 +4,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/files/OBFile.h"
+#include "Core/Common/files/OBNameOccupant.h"
 #include "Core/Common/files/OBPosixPath.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
@@ -59,6 +60,12 @@ void OBShowFileInUseAlert(const std::string& fileName, std::int32_t code)
 void OBShowOpenedReadOnlyAlert(const std::string& fileName, std::int32_t code)
 {
     ShowAlert(fileName + " " + OBNotWritableReason(code) + ". It has been opened as read-only.", OBDialogTypeCaution);
+}
+
+void OBShowNotReplaceableAlert(const std::string& fileName, const OBNameOccupant& occupant)
+{
+    ShowAlert(OBStringUtil::FormatText(OBGetXMLString("kCannotReplaceWithFile"), {fileName, occupant.Description()}),
+              OBDialogTypeCaution);
 }
 
 void OBShowReplacedCharactersAlert(const std::string& fileName)

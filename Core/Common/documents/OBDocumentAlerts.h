@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class OBNameOccupant;
+
 // Error codes of the save report that have a name of their own.
 constexpr std::int32_t kVolumeLockedError = -46;
 constexpr std::int32_t kFileNotFoundError = -43;
@@ -20,6 +22,8 @@ std::string OBCannotOpenReason(std::int32_t code);
 // A save that has to go under another name, and why.
 void OBShowFileInUseAlert(const std::string& fileName, std::int32_t code);
 void OBShowOpenedReadOnlyAlert(const std::string& fileName, std::int32_t code);
+// What stands at the name, which a saved file cannot replace; the user is to choose another name.
+void OBShowNotReplaceableAlert(const std::string& fileName, const OBNameOccupant& occupant);
 // The file held characters that Mac OS Roman cannot hold; each was read as "?".
 void OBShowReplacedCharactersAlert(const std::string& fileName);
 void OBShowDiskFullAlert(const std::string& fileName);

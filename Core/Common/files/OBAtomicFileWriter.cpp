@@ -100,6 +100,16 @@ std::string TakeUniqueName(const std::string& folder, Make make)
     Throw(EEXIST);
 }
 
+// Nothing is written into a pipe, socket or device, nor over one, which would take its name from whoever
+// made it; a folder refuses the rename itself. Looked at without opening, which could block or act.
+void RefuseSpecialFile(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) &&
+        !S_ISLNK(status.st_mode))
+        throw OBFileException(OBPosixPath::kNotARegularFile);
+}
+
 bool IsStale(int descriptor, std::time_t now)
 {
     struct stat status {};
@@ -141,6 +151,7 @@ std::int32_t OBAtomicFileWriter::CheckTargetFolder(const std::string& targetPath
 OBAtomicFileWriter::OBAtomicFileWriter(std::string targetPath)
     : mGivenPath(std::move(targetPath)), mTargetPath(OBPosixPath::FinalLinkTarget(mGivenPath))
 {
+    RefuseSpecialFile(mTargetPath);
     RemoveStaleTemporaryFiles(FolderOf(mTargetPath));
     OpenTemporaryFile();
     try {
@@ -241,6 +252,8 @@ void OBAtomicFileWriter::Commit(OBFileReplace replace)
     // The descriptor, and with it the lock that keeps other copies from taking the named file for a
     // dead save's, stays open until the file has its place.
     if (replace == OBFileReplace::kExisting) {
+        // Looked at again as late as can be: something else may have taken the name while the file was written.
+        RefuseSpecialFile(mTargetPath);
         if (::rename(mTemporaryName.c_str(), mTargetPath.c_str()) != 0)
             ThrowErrno();
     } else if (::link(mTemporaryName.c_str(), mTargetPath.c_str()) != 0) {

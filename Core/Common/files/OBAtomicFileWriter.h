@@ -14,7 +14,9 @@ public:
 
     // A symbolic link at targetPath stays a link: the file it leads to is the one replaced. The
     // new file starts with the permissions, owner and group of the file it replaces, as far as the
-    // process may give them, or with those the user's mask allows. Throws OBFileException with errno when the temporary file cannot be made.
+    // process may give them, or with those the user's mask allows. Throws OBFileException with errno when the
+    // temporary file cannot be made, and with OBPosixPath::kNotARegularFile where the links lead to a pipe,
+    // socket or device.
     explicit OBAtomicFileWriter(std::string targetPath);
     OBAtomicFileWriter(const OBAtomicFileWriter&) = delete;
     OBAtomicFileWriter& operator=(const OBAtomicFileWriter&) = delete;
@@ -34,7 +36,8 @@ public:
     void SetPermissions(std::uint32_t mode);
     // Where the bytes go until Commit, for writers that open the file by its path themselves.
     const std::string& GetTemporaryPath() const { return mTemporaryPath; }
-    // kNever fails with EEXIST when the target exists.
+    // kNever fails with EEXIST when the target exists; kNotARegularFile when a pipe, socket or device has
+    // taken the target's name meanwhile.
     void Commit(OBFileReplace replace);
 
 private:

@@ -25,6 +25,12 @@ public:
         return onDisk && mNoted && *onDisk != *mNoted;
     }
 
+    // What keeps a save from simply replacing the file at the path, in the order the user is to hear of it:
+    // anything but a file at its name, which no save replaces; a folder that takes no new file where the
+    // name's links lead; someone else's version.
+    enum class Obstacle { kNone, kNotAFile, kFolderNotWritable, kWrittenSince };
+    Obstacle ObstacleAt(const std::string& path) const;
+
 private:
     std::optional<OBFileIdentity> mNoted;
 };

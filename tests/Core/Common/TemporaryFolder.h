@@ -29,10 +29,11 @@ public:
         Restore("XDG_CONFIG_HOME", mOldConfig);
         Restore("XDG_STATE_HOME", mOldState);
         std::error_code ignored;
-        // Locked items inside must not keep their folder from going.
+        // Locked items inside must not keep their folder from going; what a link leads to is not ours to unlock.
         for (const auto& entry : std::filesystem::recursive_directory_iterator(mPath, ignored))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
+            if (!entry.is_symlink(ignored))
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(mPath, ignored);
     }
 

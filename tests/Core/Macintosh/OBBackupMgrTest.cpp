@@ -174,7 +174,7 @@ TEST_F(OBBackupMgrTest, ASaveWhileSuspendedMakesNoCopyAndTheSuspensionEndsWithTh
     EXPECT_FALSE(fs::exists(DefaultFolder()));
 }
 
-TEST_F(OBBackupMgrTest, AFailedBackupIsShownAndTheSaveStands)
+TEST_F(OBBackupMgrTest, AFailedBackupIsShownWithWhyAndTheSaveStands)
 {
     // A file where the default folder would be made.
     mFolder.Write("data/ombrel/Ombrel 8/Backup", "in the way");
@@ -183,7 +183,7 @@ TEST_F(OBBackupMgrTest, AFailedBackupIsShownAndTheSaveStands)
     EXPECT_EQ(mResponder.LastAsked().mMessage, Numbered(121));
     // Where it was to go, and why it could not.
     const std::string& why = mResponder.LastAsked().mExplanation;
-    EXPECT_NE(why.find("Ombrel 8/Backup\xD3 "), std::string::npos) << why;
+    EXPECT_NE(why.find("Ombrel 8/Backup\xD3 is a file, not a folder."), std::string::npos) << why;
     EXPECT_EQ(why.find("File error"), std::string::npos) << why;
     EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN:");
     EXPECT_FALSE(mDocument->IsModified());

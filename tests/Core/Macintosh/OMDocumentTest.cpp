@@ -1,12 +1,14 @@
 #include "Core/Common/documents/OBDocumentAlerts.h"
 #include "Core/Common/prefs/OBPrefsDataStore.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMDocument.h"
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "platform/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/MemoryPrefs.h"
+#include "tests/support/NameOccupants.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"
 
@@ -234,6 +236,61 @@ TEST_F(OMDocumentTest, AFileChangedBehindTheDocumentIsOnlyReplacedWhenTheUserSay
         }
         document->DoClose();
         std::filesystem::remove(mFolder.Path() + "Mine.obx");
+    }
+}
+
+TEST_F(OMDocumentTest, WhatSomeoneElsePutAtTheNameIsToldAndOnlyAFileIsSavedOver)
+{
+    const std::string path = mFolder.Path() + "Pilot.obx";
+    for (const NameOccupantCase& c : NameOccupantCases(path)) {
+        TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
+        c.put();
+        const std::size_t asked = mResponder.Asked().size();
+        // Overwrite wherever it is offered, or whatever the third answer does.
+        mResponder.Then(Kind::Alert, c.IsDevice() ? OBAnswer::kCancel : OBAnswer::kOther);
+        document->ObeyCommand(kCmdSave, nullptr);
+        const OBQuestion& question = mResponder.Asked().at(asked);
+        const std::string said =
+            c.said.empty() ? "" : " " + OBStringUtil::FormatText(Text("kNowStandsAtName"), {c.said});
+        EXPECT_EQ(question.mMessage, OBNamedReason("Pilot.obx", Text("kChangedOnDisk")) + said) << c.what;
+        EXPECT_EQ(question.mOKText, Text("kSaveAsButton")) << c.what;
+        EXPECT_EQ(question.mOtherText, c.takesASave ? Text("kOverwriteButton") : "") << c.what;
+        EXPECT_EQ(std::filesystem::status(path).type(), c.reached) << c.what;
+        EXPECT_EQ(std::filesystem::is_symlink(path), c.IsLink()) << c.what;
+        EXPECT_EQ(document->IsModified(), !c.takesASave) << c.what;
+        if (c.IsLink() && c.takesASave) {
+            EXPECT_EQ(TemporaryFolder::Read(OtherFileBeside(path)), "FADE IN: and more");
+        }
+        document->DoClose();
+        RemoveNameOccupant(path);
+    }
+}
+
+TEST_F(OMDocumentTest, SavingAsOntoAFolderOrAPipeSaysWhatStandsThereAndAsksAgain)
+{
+    const std::string pipe = mFolder.Path() + "Pipe.obx";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_directory(mFolder.Path() + "Folder.obx");
+    struct Case {
+        const char* name;
+        const char* what;
+        std::filesystem::file_type stays;
+    } cases[] = {{"Pipe.obx", "a pipe", std::filesystem::file_type::fifo},
+                 {"Folder.obx", "a folder", std::filesystem::file_type::directory}};
+    for (const Case& c : cases) {
+        TestDocument* document = TestDocument::Make();
+        document->Type("FADE IN:");
+        const std::size_t asked = mResponder.Asked().size();
+        mResponder.Then(Kind::SaveAs, Chosen(mFolder.Path() + c.name))
+            .Then(Kind::Alert, OBAnswer::kOK)
+            .Then(Kind::SaveAs, OBAnswer::kCancel);
+        document->ObeyCommand(kCmdSaveAs, nullptr);
+        ASSERT_GT(mResponder.Asked().size(), asked + 1) << c.name;
+        EXPECT_EQ(mResponder.Asked()[asked + 1].mMessage,
+                  OBStringUtil::FormatText(Text("kCannotReplaceWithFile"), {c.name, c.what}));
+        EXPECT_EQ(std::filesystem::status(mFolder.Path() + c.name).type(), c.stays) << c.name;
+        EXPECT_TRUE(document->IsModified());
+        document->DoClose();
     }
 }
 

@@ -354,6 +354,7 @@ TEST_F(OBXFileIOTest, AFailedSaveIsToldAndKeepsTheFileAndTheDocumentModified)
     responder.Then(Kind::Alert, OBAnswer::kOK);
     EXPECT_FALSE(reader.SaveXMLAs(FolderItem(folder.Path() + "No such folder/Copy.obx"), document));
     EXPECT_EQ(responder.LastAsked().mMessage, "Unable to create temp file.  File not saved.");
+    EXPECT_EQ(responder.LastAsked().mExplanation, "Copy.obx cannot be written: no such file or directory.");
     EXPECT_TRUE(document.FileDirty());
     EXPECT_EQ(document.FileName, "Pilot.obx");
     EXPECT_EQ(progress.calls.back(), "close");
@@ -361,6 +362,7 @@ TEST_F(OBXFileIOTest, AFailedSaveIsToldAndKeepsTheFileAndTheDocumentModified)
     responder.Then(Kind::Alert, OBAnswer::kOK);
     EXPECT_FALSE(reader.SaveXMLAs(FolderItem(folder.Path() + "Folder"), document));
     EXPECT_EQ(responder.LastAsked().mMessage, "Error Writing file.  File not saved.");
+    EXPECT_EQ(responder.LastAsked().mExplanation, "Folder cannot be written: it is a folder.");
     EXPECT_TRUE(document.FileDirty());
 
     ASSERT_TRUE(reader.SaveXMLAs(FolderItem(folder.Path() + "Copy.obx"), document));

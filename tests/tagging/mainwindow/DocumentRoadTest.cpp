@@ -1,5 +1,6 @@
 // A script's road through the main window: opened through the chooser or handed over, shown with its cast
 // tagged, saved, saved under a new name, closed, its tags imported and exported, and saved on its own.
+#include "tests/support/NameOccupants.h"
 #include "tests/support/TestPaths.h"
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
@@ -22,11 +23,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 // Named: the unity build puts this file beside others with names of their own.
 namespace document_road {
@@ -414,8 +418,9 @@ TEST_F(DocumentRoadTest, SaveAndSaveAsWriteWhereTheySayAndAFailureKeepsTheFileAn
     const std::string place = folder.Path().substr(0, folder.Path().size() - 1);
     ASSERT_EQ(std::rename(place.c_str(), (place + "-moved").c_str()), 0);
     app.Doc().SetDirty(true);
-    user.Then(Kind::Alert, OBAnswer::kOK);
+    user.Then(Kind::Alert, OBAnswer::kCancel);
     EXPECT_FALSE(window->SaveOBXDocument());
+    EXPECT_EQ(user.LastAsked().mOKText, "Save As...");
     EXPECT_TRUE(app.Doc().FileDirty());
     EXPECT_EQ(FileText(place + "-moved/Ep2.obx"), saved);
     ASSERT_EQ(std::rename((place + "-moved").c_str(), place.c_str()), 0);
@@ -465,6 +470,80 @@ TEST_F(DocumentRoadTest, ASaveOverAnotherProgramsSaveAsksAndDoesWhatTheUserChose
     EXPECT_EQ(FileText(script), theirs("Hi there, Ann, again.")) << "hers kept";
     EXPECT_NE(FileText(folder.Path() + "Mine.obx").find("EXTRA NAME"), std::string::npos);
     EXPECT_EQ(window->Title(), "Mine.obx");
+}
+
+TEST_F(DocumentRoadTest, WhatSomeoneElsePutAtTheScriptsNameIsToldAndOnlyAFileIsSavedOver)
+{
+    for (const NameOccupantCase& c : NameOccupantCases(script)) {
+        OpenThroughTheChooser(script);
+        app.Doc().ZAZElementList.AddElementUnique(0, "EXTRA NAME");
+        app.Doc().SetDirty(true);
+        c.put();
+        // Overwrite wherever it is offered, or whatever the third answer does.
+        user.Then(Kind::Alert, c.IsDevice() ? OBAnswer::kCancel : OBAnswer::kOther);
+        EXPECT_EQ(window->SaveOBXDocument(), c.takesASave) << c.what;
+        const OBQuestion& question = user.LastAsked();
+        const std::string said = c.said.empty() ? "" : "  It is now " + c.said + ".";
+        EXPECT_EQ(question.mMessage.find("Breakdown.obx has been changed by someone else since it was opened or last "
+                                         "saved." + said + "  "),
+                  0u)
+            << question.mMessage;
+        EXPECT_EQ(question.mOKText, "Save As...") << c.what;
+        EXPECT_EQ(question.mOtherText, c.takesASave ? "Overwrite" : "") << c.what;
+        EXPECT_EQ(std::filesystem::status(script).type(), c.reached) << c.what;
+        EXPECT_EQ(std::filesystem::is_symlink(script), c.IsLink()) << c.what;
+        EXPECT_EQ(app.Doc().FileDirty(), !c.takesASave) << c.what;
+        if (c.IsLink() && c.takesASave) {
+            EXPECT_NE(FileText(OtherFileBeside(script)).find("EXTRA NAME"), std::string::npos);
+        }
+        app.Doc().SetDirty(false);
+        ASSERT_TRUE(window->CloseFile());
+        RemoveNameOccupant(script);
+        folder.Write("Breakdown.obx", kFixture);
+    }
+}
+
+TEST_F(DocumentRoadTest, AScriptsFolderThatTakesNoNewFileIsToldAtOpenAndSaveOffersAnotherName)
+{
+    const std::string locked = folder.Path() + "locked";
+    const std::string inside = folder.Write("locked/Breakdown.obx", kFixture);
+    OpenThroughTheChooser(inside);
+    app.Doc().ZAZElementList.AddElementUnique(0, "EXTRA NAME");
+    app.Doc().SetDirty(true);
+    ::chmod(locked.c_str(), 0555);
+    user.Then(Kind::Alert, OBAnswer::kOK).Then(Kind::SaveAs, Chosen(folder.Path() + "Mine"));
+    EXPECT_TRUE(window->SaveOBXDocument());
+    EXPECT_EQ(user.Asked().at(user.Asked().size() - 2).mMessage,
+              "Breakdown.obx is in a folder that cannot be written.  Save your version under another name?");
+    EXPECT_EQ(FileText(inside), kFixture);
+    EXPECT_NE(FileText(folder.Path() + "Mine.obx").find("EXTRA NAME"), std::string::npos);
+    EXPECT_EQ(window->Title(), "Mine.obx");
+
+    app.Doc().SetDirty(false);
+    user.Then(Kind::ChooseFiles, Chosen(inside)).Then(Kind::Alert, OBAnswer::kOK);
+    window->OpenOBXDocument();
+    EXPECT_EQ(user.LastAsked().mMessage,
+              "Breakdown.obx is in a folder that cannot be written.  Your tagging can be saved only under another "
+              "name.");
+    EXPECT_EQ(window->Title(), "Breakdown.obx");
+}
+
+TEST_F(DocumentRoadTest, AFailedWriteSaysWhyAndOffersAnotherName)
+{
+    OpenThroughTheChooser(script);
+    app.Doc().ZAZElementList.AddElementUnique(0, "EXTRA NAME");
+    app.Doc().SetDirty(true);
+    user.Then(Kind::SaveAs, Chosen(folder.Path() + "Missing/Mine"))
+        .Then(Kind::Alert, OBAnswer::kOK)
+        .Then(Kind::SaveAs, Chosen(folder.Path() + "Mine"));
+    EXPECT_TRUE(window->SaveOBXDocumentAs());
+    const OBQuestion& failure = user.Asked().at(user.Asked().size() - 2);
+    EXPECT_EQ(failure.mMessage, "Unable to create temp file.  File not saved.");
+    EXPECT_EQ(failure.mExplanation, "Mine.obx cannot be written: no such file or directory.");
+    EXPECT_EQ(failure.mOKText, "Save As...");
+    EXPECT_NE(FileText(folder.Path() + "Mine.obx").find("EXTRA NAME"), std::string::npos);
+    EXPECT_EQ(window->Title(), "Mine.obx");
+    EXPECT_FALSE(app.Doc().FileDirty());
 }
 
 TEST_F(DocumentRoadTest, ImportShowsTheTagDocumentsTagsWithoutSearchingActionText)

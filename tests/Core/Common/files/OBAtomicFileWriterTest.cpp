@@ -1,6 +1,7 @@
 #include "Core/Common/files/OBAtomicFileWriter.h"
 
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/files/OBPosixPath.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,66 @@ TEST(OBAtomicFileWriterTest, ALinkIsAnExistingNameForAWriteThatMustNotReplace)
     OBAtomicFileWriter writer(temporary.Path() + "link.obx");
     EXPECT_THROW(writer.Commit(OBFileReplace::kNever), OBFileException);
     EXPECT_FALSE(std::filesystem::exists(temporary.Path() + "Missing.obx"));
+}
+
+bool IsPipe(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+// The code of the writer's refusal, or 0 when it wrote.
+std::int32_t Refusal(const std::string& path)
+{
+    try {
+        Save(path, "text");
+        return 0;
+    } catch (const OBFileException& refused) {
+        return refused.GetCode();
+    }
+}
+
+// Tried by a process that may not write /dev, so that a writer that would replace the device fails instead.
+std::int32_t RefusalOfADevice(const std::string& linkToDevice)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(1);
+        ::_exit(Refusal(linkToDevice) == OBPosixPath::kNotARegularFile ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? OBPosixPath::kNotARegularFile : -1;
+}
+
+TEST(OBAtomicFileWriterTest, APipeOrADeviceIsNeitherWrittenIntoNorReplacedNorReachedThroughALink)
+{
+    TemporaryFolder temporary;
+    ::chmod(temporary.Path().c_str(), 0755);
+    const std::string pipe = temporary.Path() + "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_symlink(pipe, temporary.Path() + "to-pipe.obx");
+    std::filesystem::create_symlink("/dev/null", temporary.Path() + "to-device.obx");
+    EXPECT_EQ(Refusal(pipe), OBPosixPath::kNotARegularFile);
+    EXPECT_EQ(Refusal(temporary.Path() + "to-pipe.obx"), OBPosixPath::kNotARegularFile);
+    EXPECT_EQ(RefusalOfADevice(temporary.Path() + "to-device.obx"), OBPosixPath::kNotARegularFile);
+    EXPECT_TRUE(IsPipe(pipe));
+    EXPECT_EQ(std::filesystem::read_symlink(temporary.Path() + "to-device.obx"), "/dev/null");
+    EXPECT_TRUE(TemporaryFiles(temporary.Path()).empty());
+}
+
+TEST(OBAtomicFileWriterTest, APipePutAtTheNameWhileTheFileIsWrittenStays)
+{
+    TemporaryFolder temporary;
+    const std::string target = temporary.Write("Script.obx", "old");
+    OBAtomicFileWriter writer(target);
+    writer.Write("new", 3);
+    std::filesystem::remove(target);
+    ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+    EXPECT_THROW(writer.Commit(OBFileReplace::kExisting), OBFileException);
+    EXPECT_TRUE(IsPipe(target));
 }
 
 TEST(OBAtomicFileWriterTest, AReplacedFileKeepsItsModeAndANewOneFollowsTheUserMask)
