@@ -2,8 +2,8 @@
 """Moves the sources into folders that show their libraries, and rewrites every include path to match.
 
 Run from the root of a checkout. It can be run again, and on a branch that was started before the move: files
-still at an old place are moved, and includes, CMake files and documents naming an old path are rewritten. Files
-already moved are left as they are.
+still at an old place are moved, includes, CMake files and documents naming an old path are rewritten, and the layer
+check is given the folders and ranks of the moved tree. Files already moved are left as they are.
 """
 import os
 import re
@@ -65,6 +65,31 @@ Macintosh Macintosh/sheets-dialogs OMDialog OMDialogClasses OMMoreContinuedSheet
 Macintosh Macintosh/printing OMSPPrintDialog OMSPPrintDialogSceneRange OMPrintPreviewDialog PrintPreviewPane LPageScrollAttachment OMSaveAsPDFDialogImpFactory OMSaveScriptAsPDFDialog OMSaveTextAsPDFDialog
 Macintosh Macintosh/export OMAvidExportDialog OMAvidXMLExport OMAvidXMLExportFactory OMScriptNoteExportDialog OMXMLExportDialog
 Macintosh Macintosh/controls LDataBrowser OBMultiStyleStaticText OMArrowStaticText OMCmdPlacard OMOtherPopupButton SLDateStaticText SLSingleKeyEditText SLVersionStaticText OMCMAttachment OMHelpKeyAttachment OMNumLockKeyAttachment OMPSScrollWheelAttachment
+platform platform/framework FrameworkClasses LApplication LAttachment LBevelButton LBroadcaster LCMAttachment LClipboard LCommander LComparator LControls LDialogBox LDragAndDrop LDragTask LMenuBar LMultiPanelView LPane LPeriodical LPlaceHolder LRadioGroupView LScrollBar LScrollerView LSheet LStreamObjects LTextEditView LView LWindow LayoutPanes StDialogHandler StTempPort UCommandLine UEnvironment UReanimator URegistrar UTextTraits DataBrowserPane
+platform platform/toolbox Appearance AppleEvents Bundles CarbonEvents ContextualMenus Controls CoreFoundation Cryptography Cursors DataBrowserView Drag Events FindBuffer HelpTags Images LaunchServices LayoutSection Layouts MacMemory MacTypes MacWindows Menus MouseTracking NetworkInterfaces PluginFolder PrintRecord PrivateFolder QtEvents QtScrapTypes QtStrings RunLoop Scheduler SegmentedViews SheetChanges SystemInfo TCPEndpoint QtTCPEndpoint TableControl TextUtils Toolbars WindowPlacement
+platform platform/drawing DrawingDisplays DrawingFont DrawingPort DrawingRegion DrawingTypes QtDrawing
+platform platform/pdf PdfDocument PdfFont PdfOutput PdfPageCompressor PdfPaintDevice PdfPaintEngine PdfTextRuns
+platform platform/speech SpeechLibrary SpeechSynthesizer SpeechVoiceFolder
+platform platform/spelling LinguisticFiles LinguisticSpeller LinguisticThesaurus
+platform platform/installer InstallerInstallPage InstallerPane InstallerPlan InstallerSection InstallerWizard
+platform platform/qt-hosts HostView PanelledPrintDialog PrintDialogExtension PrintDialogPlugins QtCustomizeToolbarDialog QtPrintDialogHost QtPrintSettingValues QtThumbScrollBar QtUserInteraction
+TxeText/Common TxeText/Common/text OBTxeText OBTxeTextClipboard OBTxeTextDrawing OBTxeTextFormats OBTxeTextPages OBTxeTextRuns OBTxeTextScrolling OBTxeTextSelection OBTxeTextTyping OBTxeWrapper OBTxeData OBTxeEngine OBTxeFactory OBTxeFileHooks OBTxeConversions OBTxeStyleAccess OBTxeNotifications OBTxeContentStamp OBTxeGraphicsImp OBTxeMemoryArrays OBTxeTextHooks OBTxeTextAppearance OBTxePages OBTextChangeNotifier OBTextListener OBDrawPrepMgr OBDrawTxeText OBTxeTextScroller OBScrollable OBAutoCapitalizer OBTxeTextSpellMgr OBTxeFindReplace OBPlug OBSocket OBKeyListener OBTabKeyMessage OBTxeTextEdit OBTxeAppendedText StDrawPreparation StGuestDrawing StHideSelection StQuietFormatPosts StTextStateSaver StTxeGraphicsPort StTxeProgressScope StTxeReadTranslation
+TxeText/Common TxeText/Common/paragraphs OBAbstractParagraphDataMgr OBAbstractParagraphRun OBNullParagraphDataMgr OBParagraphDataMgr OBParagraphUserData OBTextParagraphRun OBTxeParagraphRuns OBTxeParagraphSheets OBStyleRunIterator OBTextBlockIterator OBDefaultParagraphLayout
+TxeText/Common TxeText/Common/embedded OBEmbedCallback OBEmbeddedHeaderMsgHandler OBEmbeddedHeaderObject OBEmbeddedMsgHandler OBEmbeddedRef OBEmbeddedRefMsgHandler OBEmbeddedTextRef OBMouseAction
+TxeText/Common TxeText/Common/undo OBTxeUndo OBTxeUndoAtom
+TxeText/Common TxeText/Common/clipboard OBTxeScrapBase OBTxeScrapText OBSmartCopyPasteState
+TxeText/Common TxeText/Common/pages OBMultiPageData OBMultiPageText OBMultiPageTextHooks OBHeaderDisplayObject OBHeaderMgr OBPagePartText OBIdlePagination OBCheckHeaderFooterMargins OBWarnMarginsOutsidePrintableArea StPageLayout
+TxeText/Common TxeText/Common/printing OBTxePrinter OBPageNavigator
+TxeText/Common TxeText/Common/ruler OBRuler OBRulerClient OBRulerObject OBTabDragger OBMarginMarkerDragger
+TxeText/Common TxeText/Common/commands OBTxeCmdHandler OBTxeCommand OBTxeCommandFactory
+TxeText/Common TxeText/Common/documents OBTxeDocument OBTxePrintMgr OBTxePrintObject
+Core/Macintosh Core/Macintosh/base OMApp OMApplicationLauncher OMClipboard OMCommandUIObject OMContextMenu OMEventLoopRunner OMIdleTimer OMKeyObservable OMPeriodicActionFactory OMThreadSyncFactory OMWindow OMFrameworkWindow OMWorkspaceHelper OMOptionCloseAttachment OMSheetDialogAttachment OMMenuFunctions OMFontMenuMgr OMDirectoryFactory OMCarbonUtils OMMouseTracker OMDragMgr OMRecentOpenedMgr
+Core/Macintosh Core/Macintosh/graphics OMGraphicsFactory OMGraphicsImp OMOffscreenGraphics OMPaintSurface
+Core/Macintosh Core/Macintosh/printing OMPrintArea OMPrintContext OMPrintFactory OMPrintRecord OMPrintSession OMPrintSpec OMPrintToPDFContext OMPDFFactory OMPageSetupDialog OMGenericPrintDialog
+Core/Macintosh Core/Macintosh/questions OMDialogFactory OMOmbrelCommonDialogFactory OMNibDialog OMRunValueDialog OMChooseFolderDialog OMNavFileChooser OMCoreProgressWindow OMCoreProgressor OMProgressUpdater OMUserLiason OMSaveAsDialog OMSaveAsDialogBase OMAskBeforeAutosaveDialog
+Core/Macintosh Core/Macintosh/documents OMDocument OMDocumentProxyObject OMElementChoice OMParDataEntry
+Core/Macintosh Core/Macintosh/text-services OBProxSpellCheckEngine OBProxUserDictionary OMSpellCheckEngineHost OMTextToSpeechEngineImp
+Core/Macintosh Core/Macintosh/controls OMBasicHiliteTableView OMDataIDTable OMTableDragTask OMTableSelector OMTableView OMIconPane OMThemeTextBox OMKeyUpperCaseAttachment OMScrollWheelAttachment
 """
 
 # Tests follow the class they test into the mirrored folder of tests/. These test files test several classes, or a
@@ -91,7 +116,61 @@ tests/Macintosh tests/Macintosh/printing OBRTDocumentPrintTest OBSPToPDFExportOb
 tests/Macintosh tests/Macintosh/documents OMSPDocumentProgramTest
 tests/Macintosh tests/Macintosh/script-window OMTxeTextPPScriptTest
 tests/Macintosh tests/Macintosh/app OMWindowMenusTest OmbrelProgramTest OmbrelRoadTest
+tests/platform tests/platform/framework ApplicationRunTest CommanderChainTest
+tests/platform tests/platform/spelling LinguisticTest
+tests/platform tests/platform/pdf PdfPortTest
+tests/TxeText/Common tests/TxeText/Common/text OBTxeHooksTest OBTxeTextEditingTest
+tests/Core/Macintosh tests/Core/Macintosh/printing OMPrintTest OBPrintObjectTest
+tests/Core/Macintosh tests/Core/Macintosh/text-services OMAutoSpellCheckerTimerTest
 """
+
+# The layer check's folders and ranks once the folders above are in place: a folder's concern subfolders are ranked
+# where they include one another one way only, and share a rank where they include each other.
+LAYERS = """
+  "Core/Common|0|neutral"
+  "platform/pdf|1|platform"
+  "platform/speech|1|platform"
+  "platform/spelling|1|platform"
+  "platform/drawing|2|platform"
+  "platform/toolbox|3|platform"
+  "platform/framework|3|platform"
+  "platform/qt-hosts|3|platform"
+  "platform/installer|4|platform"
+  "platform|4|platform"
+  "carbon-wrappers|5|platform"
+  "Core/Macintosh/base|6|platform"
+  "Core/Macintosh/graphics|6|platform"
+  "Core/Macintosh/text-services|6|platform"
+  "Core/Macintosh/printing|7|platform"
+  "Core/Macintosh/questions|8|platform"
+  "Core/Macintosh/documents|9|platform"
+  "Core/Macintosh/controls|9|platform"
+  "Core/Macintosh|9|platform"
+  "text-engine|10|neutral"
+  "TxeText/Common/text|11|neutral"
+  "TxeText/Common/paragraphs|11|neutral"
+  "TxeText/Common/embedded|11|neutral"
+  "TxeText/Common/undo|11|neutral"
+  "TxeText/Common/clipboard|11|neutral"
+  "TxeText/Common/pages|12|neutral"
+  "TxeText/Common/printing|12|neutral"
+  "TxeText/Common/ruler|12|neutral"
+  "TxeText/Common/commands|12|neutral"
+  "TxeText/Common/editing|12|neutral"
+  "TxeText/Common/documents|13|neutral"
+  "TxeText/Common|13|neutral"
+  "TxeText/Macintosh|14|platform"
+  "Common|15|neutral"
+  "Macintosh|16|platform"
+  "tagging|16|platform"
+  "advice|16|platform"
+  "ombrel|17|program"
+  "quendar|17|program"
+  "orvalis|17|program"
+  "ombrel-setup|17|program"
+  "plugins|17|program"
+"""
+LAYER_CHECK = "cmake/CheckLayerIncludes.cmake"
 
 # Headers nothing includes any more.
 REMOVED = ["Common/OBNavigateSceneMessage.h", "Common/OBTabKeyMessage.h", "Core/Macintosh/OMNSAutoreleasePool.h"]
@@ -150,8 +229,8 @@ def move_files(moves):
 
 
 def rewrite_paths(moves):
-    """Rewrites paths in quotes or backquotes: a moved header, or any path under a moved folder."""
-    renames = {old: new for old, new in moves if old.endswith((".h", "/"))}
+    """Rewrites paths in quotes or backquotes: a moved source, or any path under a moved folder."""
+    renames = {old: new for old, new in moves if old.endswith((".h", ".cpp", "/"))}
     alternatives = "|".join(re.escape(old) + ("[^\"`]*" if old.endswith("/") else "")
                             for old in sorted(renames, key=len, reverse=True))
     pattern = re.compile('(["`])(' + alternatives + ')\\1')
@@ -168,10 +247,28 @@ def rewrite_paths(moves):
 
 
 def renamed(path, renames):
-    if path in renames:
-        return renames[path]
-    folder = max((old for old in renames if old.endswith("/") and path.startswith(old)), key=len)
-    return renames[folder] + path[len(folder):]
+    """Where the path ends up, through every later move of the place it moved to."""
+    seen = set()
+    while path not in seen:
+        seen.add(path)
+        folders = [old for old in renames if old.endswith("/") and path.startswith(old)]
+        if path in renames:
+            path = renames[path]
+        elif folders:
+            folder = max(folders, key=len)
+            path = renames[folder] + path[len(folder):]
+    return path
+
+
+def rank_layers():
+    """Gives the layer check the folders and ranks of the tree as moved."""
+    with open(LAYER_CHECK, encoding="utf-8") as f:
+        text = f.read()
+    changed = re.sub(r"set\(layers\n.*?\)\n", lambda m: "set(layers\n" + LAYERS.strip("\n") + ")\n", text,
+                     count=1, flags=re.S)
+    if changed != text:
+        with open(LAYER_CHECK, "w", encoding="utf-8") as f:
+            f.write(changed)
 
 
 def main():
@@ -180,6 +277,7 @@ def main():
     moves = planned_moves()
     move_files([(old, new) for old, new in moves if not old.endswith("/")])
     rewrite_paths(moves)
+    rank_layers()
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes ombrel/first-draw-order.ld: the linker script that gathers every function the word processor runs from its
-start to the first drawing of an opened script into one stretch of its code, so that those pages are all a start reads
-into memory. Run it after changes that alter what the start runs, on a Release build tree with the benchmarks (the
-first-draw plugin), under valgrind:
+"""Writes scripts/first-draw-order.ld, beside itself: the linker script that gathers every function the word processor
+runs from its start to the first drawing of an opened script into one stretch of its code, so that those pages are all a
+start reads into memory. Run it after changes that alter what the start runs, on a Release build tree with the
+benchmarks (the first-draw plugin), under valgrind:
 
     scripts/write-first-draw-order.py build/bench build/bench/bench/synth600.obx
 
@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUTPUT = os.path.join(ROOT, 'ombrel', 'first-draw-order.ld')
+OUTPUT = os.path.join(ROOT, 'scripts', 'first-draw-order.ld')
 NAME = re.compile(r'^[A-Za-z_][A-Za-z0-9_.$]*$')
 THUNK = re.compile(r'^_ZT[hv](?:n?\d+_)+(.*)$')
 # The complete-object constructor and destructor are aliases of the base-object ones, whose sections hold them.

@@ -214,7 +214,7 @@ void OBSPDocument::InstallElements(const OBElementList& elements)
     const std::int32_t caret = text.RangeOf(OBSelectionRangeSpec()).mStart;
     {
         OBTextUpdateGuard update(text, 0);
-        ApplyElementList(*mScript, elements);
+        text.ApplyElementFormats(elements);
         mScript->CompleteElements();
     }
     text.SetSelection(OBRangeSpec(caret), 0);

@@ -11,11 +11,12 @@ namespace {
 // The screenplay commands, which a rich text has no use for.
 constexpr std::array<CommandT, 41> kScreenplayCommands{
     kCmdParagraphNumbers, kCmdEditSceneNumber, kCmdMoreContinued, kCmdTitlePage, kCmdSmartType, kCmdMacros,
-    kCmdEditLabel, kCmdReformat, kCmdFormatAssistant, kCmdCompare, kCmdSpeechControl, kCmdSpeechCasting, 1450,
+    kCmdEditLabel, kCmdReformat, kCmdFormatAssistant, kCmdCompare, kCmdSpeechControl, kCmdSpeechCasting, kCmdCharacterNames,
     kCmdMarkRevised, kCmdClearRevised, kCmdToggleRevisionMode, kCmdToggleOmitScene, kCmdRevisions,
     kCmdInsertBookmark, kCmdBookmarks, kCmdInsertScriptNote, kCmdScriptNotesSheet, kCmdLockPages,
     kCmdUnlockAddedPages, kCmdUnlockAllPages, kCmdRelockFromSelection, kCmdMoveLockedPage, kCmdAddLockedBreak,
-    kCmdRemoveLockedBreak, kCmdEditPageLabel, 2600, 2601, 2602, kCmdCharacterReport, 2604, 2605, 2607,
+    kCmdRemoveLockedBreak, kCmdEditPageLabel, kCmdSceneReport, kCmdScriptNotesReport, kCmdScriptReport, kCmdCharacterReport,
+    kCmdLocationReport, kCmdCastReport, kCmdStatisticsReport,
     kCmdAvidExport, kCmdScriptNotesExport, kCmdHostCollaboration, kCmdJoinCollaboration,
 };
 

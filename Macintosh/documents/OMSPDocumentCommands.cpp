@@ -47,13 +47,13 @@ constexpr std::array<std::pair<CommandT, Entry>, 25> kDialogCommands{{
     {kCmdRevisions, Entry::Revisions},
     {kCmdBookmarks, Entry::Bookmarks},
     {kCmdScriptNotesSheet, Entry::ScriptNotes},
-    {2600, Entry::Report},
-    {2601, Entry::Report},
-    {2602, Entry::Report},
+    {kCmdSceneReport, Entry::Report},
+    {kCmdScriptNotesReport, Entry::Report},
+    {kCmdScriptReport, Entry::Report},
     {kCmdCharacterReport, Entry::Report},
-    {2604, Entry::Report},
-    {2605, Entry::Report},
-    {2607, Entry::Report},
+    {kCmdLocationReport, Entry::Report},
+    {kCmdCastReport, Entry::Report},
+    {kCmdStatisticsReport, Entry::Report},
     {kCmdAvidExport, Entry::AvidExport},
     {kCmdScriptNotesExport, Entry::ScriptNotesExport},
 }};
@@ -81,7 +81,8 @@ bool IsAmong(CommandT command, std::initializer_list<CommandT> commands)
 // Reports, and the exports that write what reports read.
 bool IsReportCommand(CommandT command)
 {
-    return IsWithin(command, 2600, 2605) || IsWithin(command, 2607, kCmdScriptNotesExport);
+    return IsWithin(command, kCmdSceneReport, kCmdCastReport) ||
+           IsWithin(command, kCmdStatisticsReport, kCmdScriptNotesExport);
 }
 
 } // namespace
@@ -292,18 +293,19 @@ std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
     if (IsAmong(command, {kCmdTitlePage, kCmdInsertBookmark, kCmdBookmarks, kCmdNextBookmark, kCmdPreviousBookmark,
                           kCmdInsertScriptNote, kCmdScriptNotesSheet}))
         return true;
-    if (IsAmong(command, {1310, 2600, 2601, kCmdCharacterReport, 2604, 2605, 2607, kCmdAvidExport,
-                          kCmdScriptNotesExport}))
+    if (IsAmong(command, {kCmdSceneReport, kCmdScriptNotesReport, kCmdCharacterReport, kCmdLocationReport,
+                          kCmdCastReport, kCmdStatisticsReport, kCmdAvidExport, kCmdScriptNotesExport}))
         return HasText();
     if (IsAmong(command, {kCmdUndo, kCmdSaveCopy, kCmdRedo, kCmdSelectCurrentScene,
-                          kCmdParagraphNumbers, 1210, kCmdShowRuler, kCmdHeaderFooter, kCmdSmartType, kCmdMacros,
-                          kCmdEditLabel, kCmdEditNextLabel, kCmdReformat, kCmdFormatAssistant, kCmdSpeechControl, 1450,
-                          kCmdReapplyElements, kCmdLaunch, kCmdOtherSpaceBefore, 2510, kCmdFillElementsMenu,
-                          kCmdHostCollaboration, kCmdCompareScripts, kCmdUnsplit}) ||
+                          kCmdParagraphNumbers, kCmdShowRuler, kCmdHeaderFooter, kCmdSmartType, kCmdMacros,
+                          kCmdEditLabel, kCmdEditNextLabel, kCmdReformat, kCmdFormatAssistant, kCmdSpeechControl,
+                          kCmdCharacterNames, kCmdReapplyElements, kCmdLaunch, kCmdOtherSpaceBefore,
+                          kCmdFillElementsMenu, kCmdHostCollaboration, kCmdCompareScripts, kCmdUnsplit,
+                          kCmdUseSelectionForFind}) ||
         IsWithin(command, kCmdSaveAs, kCmdPageSetup) || IsWithin(command, kCmdEditSceneNumber, kCmdMoreContinued) ||
-        IsWithin(command, 1402, kCmdUseSelectionForFind) || IsWithin(command, 1410, kCmdReformat) ||
+        IsWithin(command, kCmdSpelling, kCmdReformat) ||
         IsWithin(command, kCmdToggleContinued, kCmdToggleVoiceOverLower) || IsWithin(command, kCmdGoToPage, kCmdGoToParagraph) ||
-        IsWithin(command, 1600, 1602) || IsWithin(command, kCmdClearRevised, kCmdRevisions) ||
+        IsWithin(command, kCmdClearRevised, kCmdRevisions) ||
         IsWithin(command, kCmdLockPages, kCmdEditPageLabel))
         return false;
     return std::nullopt;
@@ -312,11 +314,11 @@ std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
 // After the handlers, the commands whose state this document decides; none for those it leaves to its bases.
 std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
 {
-    if (IsAmong(command, {kCmdPrint, kCmdPrintPreview, 1210, kCmdSmartType, kCmdMacros, kCmdReapplyElements,
+    if (IsAmong(command, {kCmdPrint, kCmdPrintPreview, kCmdSmartType, kCmdMacros, kCmdReapplyElements,
                           kCmdBookmarkItem, kCmdFillElementsMenu}) ||
         IsWithin(command, kCmdInsertBookmark, kCmdPreviousBookmark))
         return true;
-    if (IsAmong(command, {1310, kCmdCompare, kCmdCompareScripts}) || IsReportCommand(command))
+    if (IsAmong(command, {kCmdCompare, kCmdCompareScripts}) || IsReportCommand(command))
         return HasText();
     if (command == kCmdCollaboration || command == kCmdHostCollaboration)
         return OBCollabFactory::IsEditingAllowed();

@@ -7,11 +7,10 @@
 
 namespace {
 
-constexpr std::array<CommandT, 18> kTitlePageRefusedCommands{
-    kCmdOpen,           kCmdSaveAs,   kCmdRevert,           kCmdPageSetup, kCmdSaveCopy,  1000,
-    1001,               kCmdEmail,    kCmdPrintPreview,     kCmdSelectCurrentScene,       kCmdElements,
-    kCmdPageLayout,     kCmdFind,     kCmdGoTo,             kCmdApplyElement,             kCmdLaunch,
-    kCmdToggleScriptNotesHidden,      kCmdFillElementsMenu,
+constexpr std::array<CommandT, 17> kTitlePageRefusedCommands{
+    kCmdOpen, kCmdSaveAs, kCmdRevert, kCmdPageSetup, kCmdSaveCopy, kCmdNewFromTemplate, kCmdEmail, kCmdPrintPreview,
+    kCmdSelectCurrentScene, kCmdElements, kCmdPageLayout, kCmdFind, kCmdGoTo, kCmdApplyElement, kCmdLaunch,
+    kCmdToggleScriptNotesHidden, kCmdFillElementsMenu,
 };
 
 } // namespace

@@ -17,12 +17,12 @@ constexpr CommandT kWindowMenuCommand = FourCC("swin");
 constexpr SInt16 kWindowMenuID = 155;
 
 // What still reaches the documents and the program while a palette is in front.
-constexpr std::array<CommandT, 37> kPassedCommands{
-    kCmdShowHideNavigator, kCmdShowHideInspector, 1410, 1411, 1450, kCmdCompare, kCmdFormatAssistant, kCmdNew, 1000,
-    kCmdOpen, 1001, cmd_Close, kCmdSave, kCmdSaveAs, kCmdSaveCopy, kCmdRevert, kCmdLaunch, kCmdFind, kCmdGoTo,
-    kCmdFindAgain, kCmdUseSelectionForFind, kCmdGoToPage, kCmdGoToScene, kCmdGoToParagraph,
-    kCmdAbout, kCmdPreferences, cmd_Quit, kCmdAdviceBrowser, 1752, kCmdHomePage, kCmdHelpPage, kCmdUpdateCheckPage,
-    kCmdFeedbackPage, 1753, 1754, 1776, kWindowMenuCommand};
+constexpr std::array<CommandT, 33> kPassedCommands{
+    kCmdShowHideNavigator, kCmdShowHideInspector, kCmdSpelling, kCmdThesaurus, kCmdCharacterNames, kCmdCompare,
+    kCmdFormatAssistant, kCmdNew, kCmdNewFromTemplate, kCmdOpen, cmd_Close, kCmdSave, kCmdSaveAs, kCmdSaveCopy,
+    kCmdRevert, kCmdLaunch, kCmdFind, kCmdGoTo, kCmdFindAgain, kCmdUseSelectionForFind, kCmdGoToPage, kCmdGoToScene,
+    kCmdGoToParagraph, kCmdAbout, kCmdPreferences, cmd_Quit, kCmdAdviceBrowser, kCmdHomePage, kCmdHelpPage,
+    kCmdUpdateCheckPage, kCmdFeedbackPage, kCmdTechSupport, kWindowMenuCommand};
 
 std::optional<TextFieldAction> TextFieldActionOf(CommandT command)
 {

@@ -22,11 +22,9 @@
 
 namespace {
 
-// Commands of the text panes that mean nothing over cards, beyond the text commands every scene pane disables;
-// the first three are the chain's while the script is locked.
-constexpr std::array<CommandT, 3> kUnlockedOnly = {1402, 1403, 1404};
-constexpr std::array<CommandT, 13> kNeverOverCards = {1005, 1502, 2510, 5003, 5004, 5005, 5006,
-                                                      5007, 5009, 5010, 5011, 5020, 7500};
+// Commands of the text panes that mean nothing over cards, beyond the text commands every scene pane disables.
+constexpr std::array<CommandT, 6> kNeverOverCards = {kCmdPrintPreview,       kCmdBookmarkItem,     kCmdChooseFont,
+                                                     kCmdToggleDualDialogue, kCmdFillElementsMenu, kCmdCollaboration};
 
 bool IsAmong(CommandT command, const auto& commands)
 {
@@ -182,7 +180,7 @@ bool OMIndexCardPane::PlainCommandStatus(CommandT command, OBCommandUIObject& ta
         target.SetEnabled(command == kCmdAlwaysOverCards || !locked);
         return true;
     }
-    if (IsAmong(command, kNeverOverCards) || (!locked && IsAmong(command, kUnlockedOnly))) {
+    if (IsAmong(command, kNeverOverCards)) {
         target.SetEnabled(false);
         return true;
     }

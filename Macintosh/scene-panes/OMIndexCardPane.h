@@ -13,9 +13,6 @@ public:
     static constexpr SInt16 kCardsAcrossMenu = 142;
     static constexpr SInt16 kFontMenu = 158;
     static constexpr SInt16 kSizeMenu = 159;
-    // Enabled over cards: the first always, the second unless the script is locked.
-    static constexpr CommandT kCmdAlwaysOverCards = 1704;
-    static constexpr CommandT kCmdCardFontSize = 5001;
 
     explicit OMIndexCardPane(LStream& stream);
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr UInt32 kStylesCommand = 5002;
-
 struct StyleLetter {
     UInt32 command;
     char checked;
@@ -28,13 +26,13 @@ constexpr std::array<StyleLetter, 5> kStyleLetters{{{kCmdBold, 'B', 'N'},
 
 bool OMStylesMenuToolbarItem::HandlesCommand(UInt32 command) const
 {
-    return command == kStylesCommand ||
+    return command == kCmdStyles ||
            std::any_of(kStyleLetters.begin(), kStyleLetters.end(), [command](const StyleLetter& style) { return style.command == command; });
 }
 
 void OMStylesMenuToolbarItem::UpdateStatus(OMCCommandStateUpdater& source, WindowRef)
 {
-    const OMCCommandStatus status = source.GetCommandStatus(kStylesCommand);
+    const OMCCommandStatus status = source.GetCommandStatus(kCmdStyles);
     auto* controller = dynamic_cast<OMCMenuToolbarItemController*>(OMCToolbarItemControlController::Find(GetItemRef()));
     if (controller)
         controller->SetEnabled(status.enabled);

@@ -67,11 +67,11 @@ void OBMultiPageText::LayOutAgain()
 
 void OBMultiPageText::SetPageSizeFromPrintSpec(const OBPrintSpec& spec)
 {
-    const OBGenericRect<int> paper = OBPrintAreaInfo().GetDocumentPaperRect(spec);
-    if (paper.IsEmpty())
+    const std::optional<OBGenericDimension<int>> paper = OBPrintAreaInfo().GetDocumentPaperSize(spec);
+    if (!paper)
         return;
     OBGenericRect<int> frame = PageAreaBounds();
-    frame.mDimension = paper.mDimension;
+    frame.mDimension = *paper;
     SetFrame(frame);
 }
 

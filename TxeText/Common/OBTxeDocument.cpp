@@ -73,8 +73,8 @@ OBGenericRect<int> OBTxeDocument::PageFrameRect()
     if (GetSheetArea() == OBTxeSheetArea::kPrintable)
         return frame;
     // The page keeps its place in the window; only its size becomes the paper's.
-    const OBGenericRect<int> paper = area.GetDocumentPaperRect(GetPrintSpec());
-    frame.mDimension = (paper.IsEmpty() ? area.GetPaperRect() : paper).mDimension;
+    const std::optional<OBGenericDimension<int>> paper = area.GetDocumentPaperSize(GetPrintSpec());
+    frame.mDimension = paper ? *paper : area.GetPaperRect().mDimension;
     return frame;
 }
 

@@ -28,7 +28,7 @@
 namespace {
 
 // Commands whose items this pane keeps enabled while others carry them out.
-constexpr std::array<CommandT, 9> kCommandsEnabledForOthers{5000, 5001, 5002, 5003, 5004, 5005, 5006, 5010, 5011};
+constexpr std::array<CommandT, 3> kCommandsEnabledForOthers{kCmdSceneFont, kCmdCardFontSize, kCmdStyles};
 
 // The highlighter pens, each applying its own colour.
 constexpr std::array<CommandT, 13> kHighlighterPens{
@@ -90,7 +90,7 @@ bool IsLockedCommand(CommandT command)
 {
     return IsStyleCommand(command) || IsAlignmentCommand(command) || IsSpacingCommand(command) ||
            command == kCmdPageBreak || command == kCmdOtherSize || command == kCmdOtherSpaceBefore ||
-           (command >= 5000 && command <= kCmdChooseFont) || command == 5010 || command == 5011;
+           IsAmong(kCommandsEnabledForOthers, command) || command == kCmdChooseFont;
 }
 
 // The number an item's text begins with, or nothing when it begins with no digit ("Other…").

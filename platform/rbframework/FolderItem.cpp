@@ -17,11 +17,6 @@ std::string WithoutTrailingSlash(std::string path)
     return path;
 }
 
-std::string ReasonText(int error)
-{
-    return error == OBPosixPath::kNotARegularFile ? "it is not a file" : OBSystemErrorText(error);
-}
-
 } // namespace
 
 FolderItem::FolderItem(std::string path) : mPath(WithoutTrailingSlash(std::move(path))) {}
@@ -106,5 +101,5 @@ void FolderItem::Delete() const
 
 void FolderItem::Fail(const char* what, int error) const
 {
-    throw IOException(Name() + " " + what + ": " + ReasonText(error) + ".", error);
+    throw IOException(Name() + " " + what + ": " + OBPosixPath::UnreadableReason(error) + ".", error);
 }

@@ -18,10 +18,10 @@ constexpr std::int32_t kLockPagesText = 45;
 constexpr std::int32_t kLockPagesAgainText = 46;
 
 // Enabled whenever the document may be changed.
-constexpr std::array<std::int32_t, 14> kEditableCommands = {
+constexpr std::array<std::int32_t, 13> kEditableCommands = {
     kCmdParagraphNumbers, kCmdEditSceneNumber, kCmdElements, kCmdPageLayout, kCmdMoreContinued, kCmdHeaderFooter,
     kCmdEditLabel, kCmdReformat, kCmdFormatAssistant, kCmdMarkRevised, kCmdClearRevised, kCmdToggleOmitScene,
-    kCmdRevisions, 2510};
+    kCmdRevisions};
 // Enabled unless the document is shared; its lock does not matter.
 constexpr std::array<std::int32_t, 3> kUnsharedCommands = {kCmdTitlePage, kCmdInsertScriptNote, kCmdScriptNotesSheet};
 

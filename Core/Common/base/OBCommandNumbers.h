@@ -81,6 +81,8 @@ inline constexpr std::int32_t kCmdOtherSpaceBefore = 2101;
 // One point of leading apart.
 inline constexpr std::int32_t kCmdFirstLeading = 2615;
 inline constexpr std::int32_t kCmdLastLeading = 2618;
+// The styles toolbar item's own number, which tells its state; its menu's items are the styles.
+inline constexpr std::int32_t kCmdStyles = 5002;
 inline constexpr std::int32_t kCmdChooseFont = 5007;
 inline constexpr std::int32_t kCmdChangeCase = 5012;
 // 'Hlgt' and 'HlCs'.
@@ -216,6 +218,9 @@ inline constexpr std::int32_t kCmdShowSceneSummary = 1707;
 inline constexpr std::int32_t kCmdShowFirstAction = 1708;
 inline constexpr std::int32_t kCmdShowSceneTitle = 1709;
 inline constexpr std::int32_t kCmdSceneFont = 5000;
+// Enabled over index cards: the first always, the second unless the script is locked.
+inline constexpr std::int32_t kCmdAlwaysOverCards = 1704;
+inline constexpr std::int32_t kCmdCardFontSize = 5001;
 
 // An item without a number of its own reaches the commanders as its menu's ID and its item number, negated.
 constexpr std::int32_t OBMenuItemCommand(std::int16_t menuID, std::uint16_t item)

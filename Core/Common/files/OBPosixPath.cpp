@@ -209,6 +209,7 @@ std::string UnreadableReason(std::int32_t code)
     switch (code) {
     case EISDIR: return "it is a folder";
     case kNotARegularFile: return "it is a pipe, socket or device";
+    case EFBIG: return "it is too large";
     default: return OBSystemErrorText(code);
     }
 }

@@ -52,8 +52,8 @@ std::int32_t CheckReadableFile(const std::string& path);
 // The whole of a regular file, read without waiting on a pipe or device and never more than limit bytes. Throws
 // OBFileException with EISDIR, kNotARegularFile, EFBIG when the file holds more than limit bytes, or errno.
 std::string ReadRegularFile(const std::string& path, std::size_t limit);
-// Why those two, or a writer, refused a file, in words that follow "cannot be read: " or "cannot be written: ": "it
-// is a folder", "it is a pipe, socket or device", or the system's text for errno.
+// Why those two, any read, or a writer, refused a file, in words that follow "cannot be read: " or "cannot be
+// written: ": "it is a folder", "it is a pipe, socket or device", "it is too large", or the system's text for errno.
 std::string UnreadableReason(std::int32_t code);
 
 } // namespace OBPosixPath

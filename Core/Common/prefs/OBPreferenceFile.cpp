@@ -20,11 +20,6 @@ constexpr const char* kDamaged = "it is damaged";
 // Far more than any user's settings; a larger file is no settings file, and is not read into memory.
 constexpr std::size_t kMostBytes = 4 * 1024 * 1024;
 
-std::string ReadFailureReason(std::int32_t code)
-{
-    return code == EFBIG ? "it is too large to be a settings file" : OBPosixPath::UnreadableReason(code);
-}
-
 std::string Escape(const std::string& roman)
 {
     std::string escaped;
@@ -152,7 +147,7 @@ void OBPreferenceFile::Load()
     } catch (const OBFileException& failure) {
         // No file there, not even a folder to hold one: the settings start empty, and writing them tells why.
         if (failure.GetCode() != ENOENT && failure.GetCode() != ENOTDIR)
-            SetAside(ReadFailureReason(failure.GetCode()));
+            SetAside(OBPosixPath::UnreadableReason(failure.GetCode()));
         return;
     }
     try {

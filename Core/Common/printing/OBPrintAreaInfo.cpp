@@ -28,6 +28,12 @@ OBGenericRect<int> OBPrintAreaInfo::GetDocumentPaperRect(const OBPrintSpec& docu
     return mImp->GetPaperRect(document);
 }
 
+std::optional<OBGenericDimension<int>> OBPrintAreaInfo::GetDocumentPaperSize(const OBPrintSpec& document)
+{
+    const OBGenericRect<int> paper = GetDocumentPaperRect(document);
+    return paper.IsEmpty() ? std::nullopt : std::optional<OBGenericDimension<int>>(paper.mDimension);
+}
+
 OBGenericRect<int> OBPrintAreaInfo::GetPageRect(const OBPrintSpec& document)
 {
     return mImp->GetPageRect(document);

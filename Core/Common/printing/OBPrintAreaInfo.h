@@ -6,6 +6,7 @@
 #include "Core/Common/values/OBGenericRect.h"
 
 #include <memory>
+#include <optional>
 
 class OBPrintContext;
 class OBPrintContextImp;
@@ -53,6 +54,8 @@ public:
 
     // For a document, through its print spec.
     OBGenericRect<int> GetDocumentPaperRect(const OBPrintSpec& document);
+    // The size a page of the document takes on screen when it shows its paper; none when the spec cannot say.
+    std::optional<OBGenericDimension<int>> GetDocumentPaperSize(const OBPrintSpec& document);
     OBGenericRect<int> GetPageRect(const OBPrintSpec& document);
 
     // For a running job.

@@ -5,9 +5,12 @@
 #include "Common/elements/OBElement.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/script-text/typing/OBMacroObject.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/strings/OBStringResource.h"
+#include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Macintosh/OMDataIDTable.h"
 #include "platform/LControls.h"
 #include "platform/StDialogHandler.h"
@@ -145,6 +148,32 @@ TEST_F(OMElementsDialogTest, DeletedRowsLeaveTheScriptOnlyOnOK)
     mResponder.ThenDialog(confirmed);
     Ask();
     EXPECT_EQ(Names(), std::vector<std::string>(before.begin(), before.end() - 2));
+}
+
+TEST_F(OMElementsDialogTest, ParagraphsOfADeletedElementBecomeActionAndMacrosForgetItsName)
+{
+    mResponder.ThenDialog({Step().Send(ElementsBox::kNewID), Step().Send(OBModalDialog::kOK)});
+    Ask();
+    const auto added = static_cast<SInt32>(Elements().GetElements().size()) - 1;
+    const std::string name = Elements().At(added)->GetName();
+    OBSPText& text = *Script().GetSPText();
+    text.InsertString("Plain.\rOwn.", OBRangeSpec(0));
+    text.SetElement(*Elements().At(added), OBRangeSpec(7), true);
+    text.Data().Data().mMacros = {OBMacroObject("m", "words", name, name, "1")};
+    const auto elementAt = [&](std::int32_t offset) {
+        const OBElement* element = Script().GetScript().GetElementOfParagraph(OBTextPosition(offset));
+        return element != nullptr ? element->GetName() : std::string("(none)");
+    };
+    ASSERT_EQ(elementAt(7), name);
+
+    mResponder.ThenDialog({Select(added), Step().Send(ElementsBox::kDeleteID), Step().Send(OBModalDialog::kOK)});
+    Ask();
+    EXPECT_EQ(Elements().FindByName(name), nullptr);
+    EXPECT_EQ(elementAt(7), Elements().GetAction()->GetName());
+    EXPECT_EQ(text.GetText(gDocumentRangeSpec, false, false), "Plain.\rOwn.");
+    const OBMacroObject& macro = text.Data().Data().mMacros.front();
+    EXPECT_EQ(macro.GetThirdString(), "");
+    EXPECT_EQ(macro.GetFourthString(), "");
 }
 
 TEST_F(OMElementsDialogTest, BuiltInElementsCanNeitherBeDeletedNorRenamed)

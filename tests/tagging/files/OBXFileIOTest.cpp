@@ -218,7 +218,7 @@ TEST_F(OBXFileIOTest, RefusedFilesAreToldAndChangeNothing)
         std::string reason;
     };
     std::vector<Refusal> refusals{{folder.Path() + "Missing.obx", cannotOpen, "Missing.obx cannot be read: "},
-                                  {fifo, cannotOpen, "Pipe.obx cannot be read: it is not a file."},
+                                  {fifo, cannotOpen, "Pipe.obx cannot be read: it is a pipe, socket or device."},
                                   {directory, cannotOpen, "Folder.obx cannot be read: "}};
     // The superuser reads and writes whatever the modes say.
     if (::geteuid() != 0) {
