@@ -224,12 +224,16 @@ void ConvertMacros(OBSPText& text, const O4PackObjectArray& records)
 
 void ConvertNoteMarkers(OBSPText& text, const O4PackObjectArray& records)
 {
+    // The records carry no IDs, and notes name their definition by ID: each is numbered in order, as a new
+    // script numbers its own.
+    std::int32_t id = 0;
     text.Data().Data().mScriptNoteMgr.GetDefinitions() =
-        EachRecord<O4NoteMarker>(records, [](const O4NoteMarker& record) {
+        EachRecord<O4NoteMarker>(records, [&id](const O4NoteMarker& record) {
             OBNoteMarker marker;
             marker.SetName(record.GetName());
             marker.SetMarker(static_cast<char>(record.marker & 0xFF));
             marker.SetActive(record.active != 0);
+            marker.SetID(++id);
             return marker;
         });
 }
