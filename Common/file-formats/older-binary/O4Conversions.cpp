@@ -72,10 +72,12 @@ OBColor Colour(const txeColor& colour)
     return {colour.red, colour.green, colour.blue};
 }
 
+// A size that is none leaves the spec's: no font is drawn at it, and no file of ours can store it.
 OBFontSpec FontOf(const O4FontPackObject& font, OBFontSpec spec)
 {
     spec.SetName(font.fontName);
-    spec.SetSize(font.pointSize);
+    if (font.pointSize > 0)
+        spec.SetSize(font.pointSize);
     spec.SetStyle(static_cast<std::uint32_t>(font.styleBits));
     spec.SetTextColor(Colour(font.colour));
     return spec;

@@ -806,6 +806,26 @@ TEST_F(OBFourFileReaderTest, EachNoteDefinitionAndTheNotesOfItStayApartThroughAS
     EXPECT_EQ(notes(fromXML), expected);
 }
 
+// Older files named header fields otherwise than their kinds, or not at all, and left fonts without a size: saved in
+// the program's own format and opened, the script saves again as it was saved.
+TEST_F(OBFourFileReaderTest, AnOlderHeaderAndPageLayoutSaveAsTheyReopen)
+{
+    O4TestFile file = File();
+    file.Add(kHeader, HeaderRecord("PAGE ", true));
+    file.Add(kPageLayout, O4PageLayout());
+    const auto read = Read(file.File());
+    ASSERT_NE(read, nullptr) << mRefusal;
+    EXPECT_EQ(read->GetSPText()->Data().Data().mSceneNumberMgr.GetFontSpec().GetSize(), 12);
+
+    const std::string xml = OBXMLDocumentFactory::Instance().CreateFor(read->GetXMLParts())->SaveToBytes();
+    OBSPDocument fromXML(&mReadPlatform);
+    OBXMLDocumentFactory::Instance().CreateFromBytes(xml)->ReadInto(fromXML.GetXMLParts(), "Script");
+    OBTxeText& header = fromXML.GetSPText()->HeaderMgr().HeaderText();
+    for (const auto& [offset, kind] : {std::pair{5, kPageNumberField}, {7, kNamedField}})
+        EXPECT_EQ(header.EmbeddedRefAt(offset).Value1(), kind) << offset;
+    EXPECT_EQ(OBXMLDocumentFactory::Instance().CreateFor(fromXML.GetXMLParts())->SaveToBytes(), xml);
+}
+
 // The writer's fixtures are kept as files, so that a change to the writer or to the records shows; the accepted ones
 // and a damaged one also seed the fuzzer. OMBREL_WRITE_OLDER_FIXTURES=1 writes them anew.
 TEST_F(OBFourFileReaderTest, TheKeptFixturesAreWhatTheWriterWritesAndRead)
