@@ -1,53 +1,71 @@
-// What the script harnesses share: a new script prepared as a new document prepares it, and the script saved in the
-// XML format and read back from those bytes.
+// What the script harnesses share: scripts made, opened and saved in the XML format as the program makes, opens and
+// saves them, each in a new screenplay document with a speech engine's voices, and the check that a save of what was
+// read writes what was read.
 #pragma once
 
+#include "Common/file-formats/OBXMLDocument.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
-#include "Common/file-formats/xml-script/OBXMLMoresAndContinueds.h"
+#include "Common/file-formats/OBXMLDocumentParts.h"
+#include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
-#include "Common/script-text/OBScript.h"
 #include "Core/Common/base/OBException.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "Core/Common/documents/OBScratchPlatformDocument.h"
+#include "tests/Common/FakeSpeechEngine.h"
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// What a new document gives its script and a file may leave as it is: continued marks (an emptied one reads back
-// as its default) and a scene-number font that is installed (the one without an application is not).
-inline void OmbrelFuzzPrepareAsNew(OBScript& script)
-{
-    OBMoreContinued marks;
-    MakeXMLMoreContinuedDefaults(marks);
-    script.SetMoreContinued(marks);
-    OBSceneNumberMgr& numbers = script.GetText()->Data().Data().mSceneNumberMgr;
-    numbers.SetFontSpec(numbers.GetFontSpec());
-}
+// A new document, as File > New or an open makes one; the engine must be started.
+class OmbrelFuzzDocument {
+public:
+    OmbrelFuzzDocument() : mDocument(&mPlatform)
+    {
+        // The scene-number font a document takes without an application is none that is installed, which a file
+        // cannot name; the program's is.
+        OBSceneNumberMgr& numbers = mDocument.GetSPText()->Data().Data().mSceneNumberMgr;
+        numbers.SetFontSpec(numbers.GetFontSpec());
+    }
 
-// The script with an empty title page, in the XML format.
-inline std::string OmbrelFuzzSaveAsXML(OBScript& script)
-{
-    OBMultiPageText titlePage(nullptr, nullptr);
-    OBXMLUserDataList userData;
-    const OBXMLDocumentParts parts{nullptr, nullptr, &userData, &script, &titlePage, false};
-    return OBXMLDocumentFactory::Instance().CreateFor(parts)->SaveToBytes();
-}
+    OBSPDocument& Document() { return mDocument; }
+    std::string SaveAsXML()
+    {
+        return OBXMLDocumentFactory::Instance().CreateFor(mDocument.GetXMLParts())->SaveToBytes();
+    }
 
-// The saved bytes of a new script read from the bytes; nothing when they are refused.
+private:
+    // A new document takes its default cast from the voices there are; the process has one engine at a time, which
+    // the first document started owns.
+    std::unique_ptr<FakeSpeechEngine> mSpeech =
+        OBTextToSpeechEngine::IsAvailable()
+            ? nullptr
+            : std::make_unique<FakeSpeechEngine>(std::vector<FakeVoice>{{"id-voice", "voice", 1, 30}});
+    OBScratchPlatformDocument mPlatform;
+    OBSPDocument mDocument;
+};
+
+// The saved bytes of the script the XML bytes hold, opened in a new document; nothing when they are refused.
 inline std::optional<std::string> OmbrelFuzzReadXMLAndSave(std::string_view bytes)
 {
     std::unique_ptr<OBXMLDocument> reader = OBXMLDocumentFactory::Instance().CreateFromBytes(bytes);
     if (!reader)
         return std::nullopt;
-    OBScript script;
-    OmbrelFuzzPrepareAsNew(script);
-    OBMultiPageText titlePage(nullptr, nullptr);
-    OBXMLUserDataList userData;
-    const OBXMLDocumentParts parts{nullptr, nullptr, &userData, &script, &titlePage, false};
+    OmbrelFuzzDocument opened;
     try {
-        reader->ReadInto(parts, "Fuzz");
+        reader->ReadInto(opened.Document().GetXMLParts(), "Fuzz");
     } catch (const OBException&) {
         return std::nullopt;
     }
-    return OBXMLDocumentFactory::Instance().CreateFor(parts)->SaveToBytes();
+    return opened.SaveAsXML();
+}
+
+// Saved, opened and saved again, the script writes the same bytes both times.
+inline void OmbrelFuzzRequireStableXMLSave(OmbrelFuzzDocument& document)
+{
+    const std::string saved = document.SaveAsXML();
+    if (OmbrelFuzzReadXMLAndSave(saved) != saved)
+        std::abort();
 }

@@ -1,12 +1,11 @@
 // Reads untrusted bytes as a script file of the binary form, as the program opens one, and saves it as the program
-// saves one. An accepted file must save, and what it saves must read back and save the same bytes.
+// saves one. An accepted file must save, and what it saves must read back and save the same bytes; saved in the XML
+// format, which is what File > Save gives it, it must open and save the same bytes too.
+#include "fuzz/FuzzScriptXML.h"
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
-#include "Common/script-document/OBSPDocument.h"
-#include "Core/Common/base/OBException.h"
 #include "Core/Common/streams/OBODataStream.h"
-#include "tests/support/FakePlatformDocument.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,11 +13,11 @@
 namespace {
 
 // Saves the script read from the stream into the output; false when the read is refused, or when what it saves
-// would fail the save's check.
-bool ReadAndSave(OBIDataStream& input, OBMemObject& output)
+// would fail the save's check. Asked, it also requires the script's XML save to open and save the same.
+bool ReadAndSave(OBIDataStream& input, OBMemObject& output, bool alsoAsXML)
 {
-    FakePlatformDocument platform;
-    OBSPDocument document(&platform);
+    OmbrelFuzzDocument script;
+    OBSPDocument& document = script.Document();
     try {
         document.Read(input);
         OBODataStream stream(output);
@@ -29,6 +28,8 @@ bool ReadAndSave(OBIDataStream& input, OBMemObject& output)
     } catch (const OBException&) {
         return false;
     }
+    if (alsoAsXML)
+        OmbrelFuzzRequireStableXMLSave(script);
     return true;
 }
 
@@ -43,12 +44,12 @@ bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
 {
     return OmbrelFuzzReadWithEngine(data, size, [](OBIDataStream& input) {
         OBMemObject first;
-        if (!ReadAndSave(input, first))
+        if (!ReadAndSave(input, first, true))
             return false;
         first.SetPosition(0);
         OBIDataStream reopened(first);
         OBMemObject second;
-        if (!ReadAndSave(reopened, second) || !SameBytes(first, second))
+        if (!ReadAndSave(reopened, second, false) || !SameBytes(first, second))
             std::abort();
         return true;
     });

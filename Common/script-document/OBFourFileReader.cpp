@@ -216,7 +216,7 @@ std::int32_t OBFourFileReader::HandleItem(txeDocument* document, std::int16_t ke
 void OBFourFileReader::FinishRead(OBSPDocument& document, const std::vector<std::int32_t>& dualDialogues) const
 {
     OBSPText& text = *document.GetSPText();
-    ConvertEmbeddedNotes(text);
+    ConvertEmbeddedNotes(text, text.Data().Data().mScriptNoteMgr.GetDefinitions());
     RebuildDualDialogues(text, dualDialogues);
     document.UpdatePageSetup();
     // The paragraphs take the formats of the converted elements.

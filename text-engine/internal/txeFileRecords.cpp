@@ -23,6 +23,8 @@ constexpr std::int32_t kDefaultFontCode = 3;
 constexpr std::int32_t kWideNameBytes = 2 * (kTxeFontNameBytes + 1);
 constexpr std::int32_t kSpecialCharacterBytes = kTxeSpecialCharacters * 4;
 constexpr std::int32_t kMarkInlineBytes = 64;
+// The four 32-bit values of a tab.
+constexpr std::int32_t kTabBytes = 16;
 
 std::int16_t Short(txeFileWalker* walker)
 {
@@ -63,7 +65,11 @@ bool MoreThanEndLeft(const txeFileWalker* walker)
 void UnpackTabs(txeFileWalker* walker, std::int32_t version, txeParRecord* paragraph)
 {
     const std::uint16_t count = UnsignedShort(walker);
-    txeCheckCount(walker, count, 16);
+    txeCheckCount(walker, count, kTabBytes);
+    // The records of one table hold different numbers of tabs, so a record's even share of the table leaves its
+    // tabs out: each reads its own on top, and the fields behind them stay in step.
+    if (walker->sizeLimit != 0)
+        walker->sizeLimit += count * kTabBytes;
     paragraph->tabCount = std::min<std::uint16_t>(count, kTxeMaximumTabs);
     for (std::int32_t index = 0; index < count; ++index) {
         txeTab tab{};

@@ -72,10 +72,12 @@ OBColor Colour(const txeColor& colour)
     return {colour.red, colour.green, colour.blue};
 }
 
+// A size that is none leaves the spec's: no font is drawn at it, and no file of ours can store it.
 OBFontSpec FontOf(const O4FontPackObject& font, OBFontSpec spec)
 {
     spec.SetName(font.fontName);
-    spec.SetSize(font.pointSize);
+    if (font.pointSize > 0)
+        spec.SetSize(font.pointSize);
     spec.SetStyle(static_cast<std::uint32_t>(font.styleBits));
     spec.SetTextColor(Colour(font.colour));
     return spec;
@@ -224,12 +226,16 @@ void ConvertMacros(OBSPText& text, const O4PackObjectArray& records)
 
 void ConvertNoteMarkers(OBSPText& text, const O4PackObjectArray& records)
 {
+    // The records carry no IDs, and notes name their definition by ID: each is numbered in order, as a new
+    // script numbers its own.
+    std::int32_t id = 0;
     text.Data().Data().mScriptNoteMgr.GetDefinitions() =
-        EachRecord<O4NoteMarker>(records, [](const O4NoteMarker& record) {
+        EachRecord<O4NoteMarker>(records, [&id](const O4NoteMarker& record) {
             OBNoteMarker marker;
             marker.SetName(record.GetName());
             marker.SetMarker(static_cast<char>(record.marker & 0xFF));
             marker.SetActive(record.active != 0);
+            marker.SetID(++id);
             return marker;
         });
 }

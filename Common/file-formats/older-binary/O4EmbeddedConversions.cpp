@@ -4,6 +4,7 @@
 #include "Common/file-formats/older-binary/O4HeaderText.h"
 #include "Common/file-formats/older-binary/O4ScriptNoteEmbeddedRef.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/notes/OBNoteMarker.h"
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Core/Common/streams/OBCorruptedFile.h"
 #include "Core/Common/streams/OBIStream.h"
@@ -74,19 +75,29 @@ std::unique_ptr<OBTxeText> TextFromImage(const std::vector<std::uint8_t>& image)
     return text;
 }
 
-void ConvertNotesAt(OBTxeText& text, int depth);
+void ConvertNotesAt(OBTxeText& text, const std::vector<OBNoteMarker>& definitions, int depth);
 
-OBScriptNote NoteOf(const O4ScriptNoteEmbeddedRef& record, int depth)
+// The note shows its definition's marker; the definition that carries it is the note's kind, whatever ID the older
+// file gave it.
+std::int32_t DefinitionID(const O4ScriptNoteEmbeddedRef& record, const std::vector<OBNoteMarker>& definitions)
+{
+    const char marker = static_cast<char>(record.c);
+    const auto shown = std::find_if(definitions.begin(), definitions.end(),
+                                    [marker](const OBNoteMarker& definition) { return definition.Marker() == marker; });
+    return shown == definitions.end() ? record.d : shown->GetID();
+}
+
+OBScriptNote NoteOf(const O4ScriptNoteEmbeddedRef& record, const std::vector<OBNoteMarker>& definitions, int depth)
 {
     const std::unique_ptr<OBTxeText> noteText = TextFromImage(record.image);
-    ConvertNotesAt(*noteText, depth + 1);
-    OBScriptNote note(record.d, static_cast<char>(record.c));
+    ConvertNotesAt(*noteText, definitions, depth + 1);
+    OBScriptNote note(DefinitionID(record, definitions), static_cast<char>(record.c));
     note.SetRect({record.bounds.left, record.bounds.top, record.bounds.right, record.bounds.bottom});
     note.SetText(*noteText);
     return note;
 }
 
-void ConvertNotesAt(OBTxeText& text, int depth)
+void ConvertNotesAt(OBTxeText& text, const std::vector<OBNoteMarker>& definitions, int depth)
 {
     for (std::int32_t n = 1;; ++n) {
         const std::optional<OlderEmbed> embed = NthOlderEmbed(text, n);
@@ -102,7 +113,7 @@ void ConvertNotesAt(OBTxeText& text, int depth)
             OBThrowCorruptedFile();
         O4ScriptNoteEmbeddedRef record;
         record.Unpack(embed->data);
-        ReplaceEmbed(text, embed->offset, NoteOf(record, depth));
+        ReplaceEmbed(text, embed->offset, NoteOf(record, definitions, depth));
     }
 }
 
@@ -123,9 +134,9 @@ void InsetParagraphs(OBTxeText& text)
 
 } // namespace
 
-void ConvertEmbeddedNotes(OBTxeText& text)
+void ConvertEmbeddedNotes(OBTxeText& text, const std::vector<OBNoteMarker>& definitions)
 {
-    ConvertNotesAt(text, 0);
+    ConvertNotesAt(text, definitions, 0);
 }
 
 void ConvertHeaderFields(OBTxeText& text)

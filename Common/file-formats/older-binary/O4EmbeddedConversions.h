@@ -2,12 +2,16 @@
 // program's own objects in the same place. Damaged object data raises the corrupted-file error.
 #pragma once
 
+#include <vector>
+
 class O4HeaderText;
+class OBNoteMarker;
 class OBSPText;
 class OBTxeText;
 
-// Notes inside notes convert too, as deep as the program's own files let objects nest; deeper ones are damage.
-void ConvertEmbeddedNotes(OBTxeText& text);
+// Notes inside notes convert too, as deep as the program's own files let objects nest; deeper ones are damage. Each
+// note takes the ID of the definition showing its marker.
+void ConvertEmbeddedNotes(OBTxeText& text, const std::vector<OBNoteMarker>& definitions);
 void ConvertHeaderFields(OBTxeText& text);
 // The header, its fields converted and its paragraphs moved in from both sides.
 void ConvertHeaderText(OBSPText& text, const O4HeaderText& record);

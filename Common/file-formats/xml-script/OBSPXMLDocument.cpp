@@ -63,12 +63,16 @@ void OBSPXMLDocument::WriteElementSettings(OBSPXMLDocument& document, OBXMLText&
 
 void OBSPXMLDocument::ReadElementSettings(OBSPXMLDocument& document, OBXMLText&)
 {
-    OBScript& script = *document.GetParts().script;
-    OBElementList elements = script.GetElements();
+    // The script's elements are the file's alone: read over the list the script began with, they would keep that
+    // list's other elements, whose keys then turn the file's own shortcuts away. A file naming none keeps the list.
+    OBElementList elements;
     ::ReadElementSettings(document.GetXML(), elements);
+    if (elements.GetElements().empty())
+        return;
+    OBScript& script = *document.GetParts().script;
     script.SetElements(std::move(elements.GetElements()));
-    for (OBElement& element : script.GetElements().GetElements())
-        script.PrepareElement(&element);
+    script.ApplyElementDefinitions();
+    script.CompleteElements();
 }
 
 void OBSPXMLDocument::WriteTitlePage(OBSPXMLDocument& document, OBXMLText&)

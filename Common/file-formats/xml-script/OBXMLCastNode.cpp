@@ -128,7 +128,8 @@ void OBXMLCastNode::ReadMember()
     const bool known = std::any_of(mStored.mActors.begin(), mStored.mActors.end(), [&](const OBActor& candidate) {
         return OBStringUtil::EqualNoCase(candidate.GetName(), actor);
     });
-    if (!known)
+    // A character saved without an actor stays without one, rather than taking the first actor.
+    if (!known && !actor.empty())
         return;
     const std::string name = mXML.GetAttribute("Character");
     const auto character =

@@ -19,8 +19,8 @@ public:
     // name kept. A voice with no installed voice of its name is kept as named. The cursor ends where it started.
     void ReadActors();
     void WriteActors();
-    // Characters first all take the first actor, then those the file casts take theirs; a narrator naming no
-    // actor takes "Man 1". The cursor ends where it started.
+    // Characters first all take the first actor, then those the file casts take theirs, or none where it casts
+    // none; a narrator naming no actor takes "Man 1". The cursor ends where it started.
     void ReadCast();
     void WriteCast();
 

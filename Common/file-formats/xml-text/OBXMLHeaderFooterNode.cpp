@@ -37,6 +37,15 @@ void ReadSetting(const OBXML& xml, std::string_view name, bool current, void (OB
     (headers.*set)(OBXMLValues::ParseBool(xml.GetAttribute(name), current));
 }
 
+// Empty for a kind the table does not know.
+std::string_view FieldNameOfKind(std::int32_t kind)
+{
+    for (const auto& [fieldName, fieldKind] : kFieldKinds)
+        if (fieldKind == kind)
+            return fieldName;
+    return {};
+}
+
 } // namespace
 
 namespace OBXMLHeaderFooterNode {
@@ -86,8 +95,10 @@ std::unique_ptr<OBXMLNodeWriter> MakeFieldWriter(OBXML& xml, OBTxeText& text, st
     const OBEmbeddedRef ref = text.EmbeddedRefAt(offset);
     if (ref.Type() != OBEmbeddedHeaderObject::kType)
         return nullptr;
-    const OBEmbeddedHeaderObject field(ref.Item());
-    const std::string& name = field.Name();
+    // Known by its kind's name, which a read takes it by: fields of older files bear other names, or none.
+    std::string name(FieldNameOfKind(ref.Value1()));
+    if (name.empty())
+        name = OBEmbeddedHeaderObject(ref.Item()).Name();
     return std::make_unique<OBXMLEmbeddedHeaderObjectNodeWriter>(
         xml, name == kCollatedRevisions ? std::string(kLastRevised) : name);
 }

@@ -74,15 +74,31 @@ bool IsPassedOver(const OBXML& xml)
 void OBXMLParagraphNodeReader::Read()
 {
     OBXMLNodeReader::Read();
-    // The engine keeps paragraph formats with characters, so an empty last paragraph takes its
-    // format through a stand-in character.
+    // The engine keeps paragraph formats with characters, so an empty paragraph takes its format through a
+    // stand-in character.
     const bool standIn = mStart == mText.TextLength();
     if (standIn)
         mText.InsertString(" ", OBRangeSpec(mStart));
     ApplyFormat();
-    if (standIn)
+    if (standIn) {
+        KeepEmptyParagraphFont();
         mText.DeleteRange(OBRangeSpec(mStart, mStart + 1));
+    }
     OBXMLParagraphUserData::Read(GetXML(), mText, GetParagraph());
+}
+
+void OBXMLParagraphNodeReader::KeepEmptyParagraphFont()
+{
+    const OBRangeSpec standIn(mStart, mStart + 1);
+    // The font of its empty Text, as the writer gives it, over the one characters would take.
+    mText.SetFontDesc(GetOwner().FontAtTextEnd(), standIn, false);
+    const OBXMLReadNode text(GetXML(), "Text");
+    if (text.IsEntered()) {
+        OBFontDesc written;
+        OBXMLTextAttributes(GetXML()).Read(written);
+        mText.SetFontDesc(written, standIn, false);
+    }
+    GetOwner().KeepEmptyParagraphFont(mStart, mText.GetFontDesc(standIn));
 }
 
 void OBXMLParagraphNodeReader::ReadAttributes()
@@ -96,6 +112,8 @@ void OBXMLParagraphNodeReader::Apply()
     if (mStart == 0 && !GetXML().HasPreviousSiblingOfType(OBXMLNodeType::kElement))
         return;
     mText.InsertString("\r", OBRangeSpec(mStart));
+    if (const std::optional<OBFontDesc> font = GetOwner().TakeEmptyParagraphFont(mStart))
+        mText.SetFontDesc(*font, OBRangeSpec(mStart, mStart + 1), false);
     ++mStart;
 }
 
@@ -139,7 +157,8 @@ void OBXMLSPParagraphNodeReader::Read()
 void OBXMLSPParagraphNodeReader::ReadThroughBatch(OBXMLSPParagraphBatch& batch)
 {
     Plain& plain = batch.EmptyPlain();
-    const bool isPlain = ReadPlain(plain);
+    // The mark after an empty paragraph takes that paragraph's font, which no learnt paragraph gives it.
+    const bool isPlain = ReadPlain(plain) && !mOwner.KeepsEmptyParagraphFont(GetText().TextLength());
     if (isPlain && batch.Append(plain.kind, plain.pieces)) {
         // The paragraph and each of its Text elements, as reading them one by one counts them.
         for (std::int32_t count = 0; count <= plain.textElements; ++count)

@@ -38,6 +38,9 @@ protected:
     const OBParagraphDesc& GetParagraphDesc() const { return mDesc; }
 
 private:
+    // Of an empty paragraph, from the stand-in character that holds its format.
+    void KeepEmptyParagraphFont();
+
     OBTxeText& mText;
     OBParagraphDesc mDesc;
     std::int32_t mStart = 0;

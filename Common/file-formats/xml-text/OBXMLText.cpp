@@ -15,6 +15,7 @@
 #include "TxeText/Common/StQuietFormatPosts.h"
 
 #include <algorithm>
+#include <utility>
 
 std::unique_ptr<OBXMLNodeReader> OBXMLText::CreateNodeReader()
 {
@@ -43,6 +44,23 @@ OBFontDesc OBXMLText::FontAtTextEnd()
     // A caret answers the engine's typing font, which need not be the last character's.
     const std::int32_t end = mText.TextLength();
     return mText.GetFontDesc(OBRangeSpec(std::max(end - 1, 0), end));
+}
+
+void OBXMLText::KeepEmptyParagraphFont(std::int32_t markOffset, const OBFontDesc& font)
+{
+    mEmptyParagraphFont = EmptyParagraphFont{markOffset, font};
+}
+
+std::optional<OBFontDesc> OBXMLText::TakeEmptyParagraphFont(std::int32_t markOffset)
+{
+    if (!KeepsEmptyParagraphFont(markOffset))
+        return std::nullopt;
+    return std::exchange(mEmptyParagraphFont, std::nullopt)->font;
+}
+
+bool OBXMLText::KeepsEmptyParagraphFont(std::int32_t markOffset) const
+{
+    return mEmptyParagraphFont && mEmptyParagraphFont->markOffset == markOffset;
 }
 
 void OBXMLText::ReadContentElement(std::string_view name)

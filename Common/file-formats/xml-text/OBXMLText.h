@@ -8,7 +8,9 @@
 #include "Core/Common/values/OBGenericRange.h"
 #include "Core/Common/xml/OBXML.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class OBTxeText;
@@ -40,6 +42,13 @@ public:
     // What characters appended now take where a Text gives no font.
     virtual OBFontDesc FontAtTextEnd();
 
+    // An empty paragraph shows the font of the mark that ends it, which only the next paragraph puts in: the font is
+    // kept for the mark put at that offset, and taken, once, by the mark put there; none for a mark put elsewhere.
+    void KeepEmptyParagraphFont(std::int32_t markOffset, const OBFontDesc& font);
+    std::optional<OBFontDesc> TakeEmptyParagraphFont(std::int32_t markOffset);
+    // Whether a kept font waits for a mark at the offset.
+    bool KeepsEmptyParagraphFont(std::int32_t markOffset) const;
+
     OBXML& GetXML() const { return mXML; }
     OBTxeText& GetText() const { return mText; }
 
@@ -48,6 +57,12 @@ protected:
     virtual void ReadContent();
 
 private:
+    struct EmptyParagraphFont {
+        std::int32_t markOffset;
+        OBFontDesc font;
+    };
+
     OBXML& mXML;
     OBTxeText& mText;
+    std::optional<EmptyParagraphFont> mEmptyParagraphFont;
 };

@@ -820,8 +820,9 @@ void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std
     else
         RepageFrom(pass.document, pass.block, pass.changed, position);
     LowerChangedStart(pass, position);
-    // The locked starts after the break, up to where the engine laid out.
-    ForceLockedBreaks(pass, position, std::min(pass.end + 1, pass.block->end));
+    // The locked starts after the break, through the block's end: the lines placed again past where the engine laid
+    // out lose theirs too.
+    ForceLockedBreaks(pass, position, pass.block->end);
 }
 
 void OBSPTextPagination::RepageFrom(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,

@@ -763,6 +763,69 @@ TEST_F(OBFourFileReaderTest, OlderDisplayAndPageSettingsAreKeptThroughASave)
     EXPECT_EQ(settings(fromXML), expected);
 }
 
+// The older records carry no IDs and every note the same one: each definition keeps its own identity, and each
+// note the definition its marker shows, through a save in the program's own format.
+TEST_F(OBFourFileReaderTest, EachNoteDefinitionAndTheNotesOfItStayApartThroughASave)
+{
+    O4PackObjectArray markers;
+    for (const auto& [name, marker] : {std::pair{"Idea", '!'}, {"Question", '?'}, {"Later", '*'}})
+        markers.Append(Made<O4NoteMarker>([&](O4NoteMarker& record) {
+            record.SetName(name);
+            record.marker = marker;
+        }));
+    for (const char marker : {'!', '*', '?'}) {
+        OBTxeText noteText(nullptr, nullptr);
+        noteText.InsertString(std::string(1, marker), OBRangeSpec(0));
+        O4ScriptNoteEmbeddedRef note = OlderNote(noteText, 1);
+        note.c = marker;
+        O4TestFile::Embed(*mDocument->GetSPText(), 0, kOBEmbedItemKind, note);
+    }
+    const auto read = ReadWith(kNoteMarkers, markers);
+    ASSERT_NE(read, nullptr) << mRefusal;
+
+    const auto notes = [](OBSPDocument& document) {
+        OBSPText& text = *document.GetSPText();
+        std::ostringstream shown;
+        for (const OBNoteMarker& definition : text.Data().Data().mScriptNoteMgr.GetDefinitions())
+            shown << definition.GetID() << definition.Marker() << definition.GetName() << " ";
+        shown << "notes";
+        std::int32_t offset = -1;
+        for (OBEmbeddedRef note = text.FindEmbeddedRef(OBSearchDirection::Forward, ++offset, OBScriptNote::kType);
+             !note.IsEmpty(); note = text.FindEmbeddedRef(OBSearchDirection::Forward, ++offset, OBScriptNote::kType)) {
+            const OBScriptNote read(note.Item());
+            shown << " " << read.GetID() << read.GetMarker();
+        }
+        return shown.str();
+    };
+    const std::string expected = "1!Idea 2?Question 3*Later notes 2? 3* 1!";
+    EXPECT_EQ(notes(*read), expected);
+
+    const std::string xml = OBXMLDocumentFactory::Instance().CreateFor(read->GetXMLParts())->SaveToBytes();
+    OBSPDocument fromXML(&mReadPlatform);
+    OBXMLDocumentFactory::Instance().CreateFromBytes(xml)->ReadInto(fromXML.GetXMLParts(), "Script");
+    EXPECT_EQ(notes(fromXML), expected);
+}
+
+// Older files named header fields otherwise than their kinds, or not at all, and left fonts without a size: saved in
+// the program's own format and opened, the script saves again as it was saved.
+TEST_F(OBFourFileReaderTest, AnOlderHeaderAndPageLayoutSaveAsTheyReopen)
+{
+    O4TestFile file = File();
+    file.Add(kHeader, HeaderRecord("PAGE ", true));
+    file.Add(kPageLayout, O4PageLayout());
+    const auto read = Read(file.File());
+    ASSERT_NE(read, nullptr) << mRefusal;
+    EXPECT_EQ(read->GetSPText()->Data().Data().mSceneNumberMgr.GetFontSpec().GetSize(), 12);
+
+    const std::string xml = OBXMLDocumentFactory::Instance().CreateFor(read->GetXMLParts())->SaveToBytes();
+    OBSPDocument fromXML(&mReadPlatform);
+    OBXMLDocumentFactory::Instance().CreateFromBytes(xml)->ReadInto(fromXML.GetXMLParts(), "Script");
+    OBTxeText& header = fromXML.GetSPText()->HeaderMgr().HeaderText();
+    for (const auto& [offset, kind] : {std::pair{5, kPageNumberField}, {7, kNamedField}})
+        EXPECT_EQ(header.EmbeddedRefAt(offset).Value1(), kind) << offset;
+    EXPECT_EQ(OBXMLDocumentFactory::Instance().CreateFor(fromXML.GetXMLParts())->SaveToBytes(), xml);
+}
+
 // The writer's fixtures are kept as files, so that a change to the writer or to the records shows; the accepted ones
 // and a damaged one also seed the fuzzer. OMBREL_WRITE_OLDER_FIXTURES=1 writes them anew.
 TEST_F(OBFourFileReaderTest, TheKeptFixturesAreWhatTheWriterWritesAndRead)

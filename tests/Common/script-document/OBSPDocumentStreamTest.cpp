@@ -372,24 +372,21 @@ TEST_F(OBSPDocumentStreamTest, LoadSaveLoadSaveGivesTheSameBytes)
 
 } // namespace
 
-// A damaged file whose script changes a little on every save and read: it opens, reading the file once, but what it
-// saves fails the save's check, and the file the save was to replace keeps its bytes.
-TEST_F(OBSPDocumentStreamTest, AScriptThatSavesDifferentlyOnceReadBackOpensButCannotReplaceAFile)
+// A damaged byte gives a paragraph format of the file a tab it has no room for: the script opens, saves over a file,
+// and what it saved reads back and saves the same.
+TEST_F(OBSPDocumentStreamTest, AScriptWhoseFormatADamagedByteGaveATabSavesAsItReadsBack)
 {
     TemporaryFolder folder;
     const std::string damaged = folder.Write("Damaged.obr",
-        TemporaryFolder::Read(TestPaths::DataFolder() + "/fuzz/ScriptBinary/fail/damaged-byte-drifts.obr"));
+        TemporaryFolder::Read(TestPaths::DataFolder() + "/fuzz/ScriptBinary/pass/damaged-tab-count.obr"));
     const std::string target = folder.Path() + "Pilot.obr";
     mDocument->SaveToFile(OBFile{OBFileSpec(target)});
-    const Bytes kept = ReadFile(target);
 
     OBSPDocument read(&mReadPlatform);
     ASSERT_NO_THROW(read.ReadFromFile(OBFile{OBFileSpec(damaged)}));
-    try {
-        read.SaveToFile(OBFile{OBFileSpec(target)});
-        ADD_FAILURE() << "the save went through";
-    } catch (const OBException& error) {
-        EXPECT_EQ(error.GetMessage(), "Corrupted file");
-    }
-    EXPECT_EQ(ReadFile(target), kept);
+    ASSERT_NO_THROW(read.SaveToFile(OBFile{OBFileSpec(target)}));
+    const Bytes saved = ReadFile(target);
+    OBSPDocument reopened(&mReadPlatform);
+    Load(reopened, saved);
+    EXPECT_EQ(Save(reopened), saved);
 }

@@ -1,5 +1,7 @@
 // A screenplay document read and saved in the XML document format and its template form.
 #include "Core/Common/documents/OBBackupMgr.h"
+#include "Common/importers/OBImportSource.h"
+#include "Common/importers/OBTextImportObject.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPParagraphRun.h"
 #include "Common/script-text/OBSPText.h"
@@ -10,6 +12,8 @@
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/base/OBTimeHandler.h"
 #include "tests/Common/FakeSpeechEngine.h"
+#include "Core/Common/base/OBClock.h"
+#include "Core/Common/base/OBEvent.h"
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/Core/Common/OBDocumentFakes.h"
 
@@ -261,4 +265,29 @@ TEST_F(OBSPDocumentXMLTest, ANewScriptsDefaultCastSurvivesSavingInEitherFormAndR
             EXPECT_EQ(actors[i].GetVoiceSpec(), cast[i].GetVoiceSpec()) << name << " " << cast[i].GetName();
         }
     }
+}
+
+// A plain text imported as a script, saved, opened, typed into and the typing taken back: saved again, the file is
+// the one it was opened from.
+TEST_F(OBSPDocumentXMLTest, AnImportedScriptSavedAndOpenedSavesTheSameFileAfterAnEditTakenBack)
+{
+    FakeSpeechEngine engine({{"id-male2", "male2", 1, 0}, {"id-female2", "female2", 2, 0}});
+    const std::string plain = "ACT ONE\n\nINT. HOUSE - DAY\n\nJOHN WALKS IN AND SITS.\n\n"
+                              "          MARY\n\n     Hello there, John.\n\nJOHN LOOKS UP.\n\n"
+                              "          JOHN\n\n     Hello.\n\nTHEY SIT.\n\n\n\nCUT TO:\n";
+    FakePlatform importedPlatform;
+    OBSPDocument imported(&importedPlatform);
+    OBImportSource source(plain, OBImportSource::Encoding::kTextFile);
+    OBTextImportObject(*imported.GetSPText(), source.Stream(), "Pilot.txt").RunQuietly();
+    imported.SaveAsXML(OBFileSpec(Path("Pilot.obx")));
+
+    mDocument->ReadFromXML(OBFileSpec(Path("Pilot.obx")));
+    OBSPText& text = *mDocument->GetSPText();
+    for (const OBKey key : {OBKey('x', 0), OBKey(OBKey::kDelete)}) {
+        OBKeyEvent event(false, false, false, OBClock::Time{}, key);
+        text.HandleKey(event);
+        OBTimeHandler::Dispatch();
+    }
+    mDocument->SaveAsXML(OBFileSpec(Path("Again.obx")));
+    EXPECT_EQ(Read(Path("Again.obx")), Read(Path("Pilot.obx")));
 }

@@ -4,6 +4,8 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/base/OBMouseEvent.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/values/OBParagraphDesc.h"
+#include "Core/Common/values/OBValueTriple.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/OBTxeTextHooks.h"
 #include "text-engine/txeBlockLookup.h"
@@ -71,6 +73,30 @@ TEST_F(OBTxeWrapperTest, TextReadBackHasItsCharactersStylesAndParagraphsAndTheNe
     EXPECT_EQ(copy.GetParagraphRange(2), (OBGenericRange<int>{0, 8}));
     EXPECT_EQ(copy.GetParagraphRange(9), (OBGenericRange<int>{8, 13}));
     EXPECT_EQ(next, kNextField);
+}
+
+// The paragraph formats of a text are records of one table, and a record holds as many tabs as its paragraphs have:
+// a format stored after one with tabs reads back as it was, and so does the one with tabs.
+TEST_F(OBTxeWrapperTest, ParagraphFormatsAfterOneWithTabsReadBackAsTheyWere)
+{
+    OBTxeText source(nullptr, nullptr);
+    source.InsertString("One\rTwo\rThree", OBRangeSpec(0));
+    source.SetTab(OBValueTriple(54, 2, 1), OBRangeSpec(4));
+    source.SetParagraphDesc(OBParagraphDescLeftIndent(30), OBRangeSpec(8));
+    {
+        OBODataStream output(mMemory);
+        output.WriteObject(source);
+    }
+    OBTxeText copy(nullptr, nullptr);
+    mMemory.SetPosition(0);
+    OBIDataStream input(mMemory);
+    input.ReadObject(copy);
+
+    for (const std::int32_t offset : {0, 4, 8}) {
+        EXPECT_TRUE(copy.GetParagraphDesc(OBRangeSpec(offset)) == source.GetParagraphDesc(OBRangeSpec(offset)))
+            << offset;
+        EXPECT_EQ(copy.TabsAt(OBRangeSpec(offset)).size(), source.TabsAt(OBRangeSpec(offset)).size()) << offset;
+    }
 }
 
 TEST_F(OBTxeWrapperTest, UnframedEngineDataEndsExactlyWhereTheNextFieldBegins)

@@ -98,6 +98,18 @@ TEST_F(OBXMLCastNodeTest, CharactersTakeTheFirstActorThenTheirMembersMatchedIgno
     EXPECT_THAT(Written(), testing::HasSubstr(R"(<Member Character="MARY" Actor="WOMAN 1"/>)"));
 }
 
+TEST_F(OBXMLCastNodeTest, ACharacterSavedWithoutAnActorReadsBackWithoutOne)
+{
+    Data().mActors = {OBActor("Man 1", OBVoiceSpec())};
+    Data().mSmartTypeCharacters = {OBCharacter("JOHN"), OBCharacter("MARY")};
+    Data().mSmartTypeCharacters[1].SetActorName("Man 1");
+    const std::string saved = Written();
+    ASSERT_THAT(saved, testing::HasSubstr(R"(<Member Character="JOHN" Actor=""/>)"));
+    ASSERT_TRUE(mXML->Parse(saved));
+    Node().ReadCast();
+    EXPECT_EQ(CharacterActors(), (std::vector<std::string>{"", "Man 1"}));
+}
+
 TEST_F(OBXMLCastNodeTest, TheNarratorNeedsAnActorOfExactlyItsNameAndReadsElementsAsTheListSpellsThem)
 {
     SetElementNames({"Scene Heading", "Action", "Dialogue"});

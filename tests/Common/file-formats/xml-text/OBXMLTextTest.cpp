@@ -424,6 +424,34 @@ TEST_F(OBXMLTextTest, AScriptTooLongForOneInsertionReadsAsItsParagraphsReadOneBy
     EXPECT_EQ(Written(*together), Written(*oneByOne));
 }
 
+// An empty paragraph shows its mark's font, and the mark goes in only with the paragraph after it, which may be of a
+// kind read before.
+TEST_F(OBXMLTextTest, EmptyScriptParagraphsReadBackInTheFontsTheyWereWrittenIn)
+{
+    auto script = NewScript();
+    OBTxeText& text = *script->GetText();
+    text.InsertString("Birds sing.\r\rRain.\rJOHN\r\r\rHello.", OBRangeSpec(0));
+    for (const auto& [name, start] : {std::pair{"Action", 0}, {"Scene Heading", 12}, {"Action", 13},
+                                      {"Character", 19}, {"Dialogue", 24}, {"Dialogue", 25}, {"Dialogue", 26}})
+        SetElement(*script, name, start, start);
+    OBFontDesc bold;
+    bold.SetStyle(1);
+    text.SetFontDesc(bold, OBRangeSpec(25, 26), false);
+    const std::string written = Written(*script);
+
+    for (const bool together : {true, false}) {
+        auto copy = NewScript();
+        if (together)
+            Read(*copy, written);
+        else
+            ReadParagraphsOneByOne(*copy, written);
+        for (const std::int32_t empty : {12, 24, 25})
+            EXPECT_TRUE(copy->GetText()->GetFontDesc(OBRangeSpec(empty)) == text.GetFontDesc(OBRangeSpec(empty)))
+                << empty << (together ? " together" : " one by one");
+        EXPECT_EQ(Written(*copy), written);
+    }
+}
+
 TEST_F(OBXMLTextTest, ReadingAScriptTellsItsObserversOnceThatItsTextChanged)
 {
     class Counter : public OBObserver {

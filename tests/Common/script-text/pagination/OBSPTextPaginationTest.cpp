@@ -570,17 +570,14 @@ protected:
         Text().LayOutAgain();
         steps.push_back(Step());
         // Typed at the end: letters, which leave the last page's break as it stands, then a sentence that adds a
-        // page, then words into the first line of the last page but one, which move its break. Locked pages take
-        // the long way either way.
-        if (param.then != ShortcutCase::Then::LockPages) {
-            for (const char* typed : {"x", "y", " abc. abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd"}) {
-                Text().InsertText(typed, OBRangeSpec(Text().TextLength()), false, false);
-                steps.push_back(Step());
-            }
-            const std::vector<std::int32_t> pageStarts = steps.back();
-            Text().InsertText("abcd abcd ", OBRangeSpec(pageStarts[pageStarts.size() - 2] + 5), false, false);
+        // page, then words into the first line of the last page but one, which move its break.
+        for (const char* typed : {"x", "y", " abc. abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd"}) {
+            Text().InsertText(typed, OBRangeSpec(Text().TextLength()), false, false);
             steps.push_back(Step());
         }
+        const std::vector<std::int32_t> pageStarts = steps.back();
+        Text().InsertText("abcd abcd ", OBRangeSpec(pageStarts[pageStarts.size() - 2] + 5), false, false);
+        steps.push_back(Step());
         Text().Data().Data().mLockedPageMgr.Unlock(OBLockedPageMgr::UnlockScope::All);
         Clear();
         // The empty text keeps its first paragraph's new page, which text typed next would take on.
