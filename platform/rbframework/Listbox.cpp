@@ -322,7 +322,10 @@ void Listbox::RemoveRow(int row)
 
 void Listbox::DeleteAllRows()
 {
+    const bool selectionTaken = ListIndex() >= 0;
     mModel->Clear();
+    if (selectionTaken)
+        Change();
 }
 
 std::string Listbox::Cell(int row, int column) const

@@ -49,6 +49,7 @@ public:
     void AddRow(const std::string& text);
     void InsertRow(int row, const std::string& text);
     void RemoveRow(int row);
+    // Raises Change when a row was selected, as the selection is gone.
     void DeleteAllRows();
     std::string Cell(int row, int column) const;
     void SetCell(int row, int column, const std::string& text);

@@ -186,6 +186,16 @@ TEST_F(PanesTest, TheElementPaneEnablesDeleteElementOnlyWithARowChosen)
     list.SetListIndex(-1);
     EXPECT_FALSE(ECG().ClearElementPB().Enabled());
     EXPECT_TRUE(ECG().AddElementPB().Enabled());
+
+    // Rows taken away with the chosen one leave nothing to delete: another category's, or none after Close.
+    list.SetListIndex(0);
+    window->LoadElementListBox(kProps);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_FALSE(ECG().ClearElementPB().Enabled());
+    list.SetListIndex(0);
+    app.Doc().SetDirty(false);
+    ASSERT_TRUE(window->CloseFile());
+    EXPECT_FALSE(ECG().ClearElementPB().Enabled());
 }
 
 TEST_F(PanesTest, ThePanesPlaceThemselvesFromTheSceneListAndTheScriptPane)
