@@ -221,7 +221,7 @@ TEST_F(PanesTest, ThePanesPlaceThemselvesFromTheSceneListAndTheScriptPane)
         EXPECT_EQ(AECG().AllElementLB().Height(), c.all - 22);
         EXPECT_EQ(AECG().TogglePB().Top(), c.all - 22);
         EXPECT_EQ(AECG().Left(), CCG().Left() + CCG().Width() + 1);
-        EXPECT_EQ(AECG().Width(), 147);
+        EXPECT_EQ(AECG().Left() + AECG().Width(), window->Width()) << "cut at the window's edge, not beyond it";
         EXPECT_EQ(CCG().CatClearPB().Top(), c.category - 22);
         EXPECT_EQ(ECG().ClearElementPB().Top(), c.element - 22);
     }
