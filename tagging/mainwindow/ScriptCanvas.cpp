@@ -16,7 +16,6 @@
 namespace {
 
 const Color kPlainTextColor(0, 0, 0);
-constexpr int kMeasureTextSize = 13;
 
 class DrawingGuard {
 public:
@@ -49,7 +48,8 @@ void ScriptCanvas::SetupCanvas()
 {
     pagewidth = PrinterSetup().PageWidth();
     mTextCalc.SetTextFont("Courier Ombrel");
-    mTextCalc.SetTextSize(kMeasureTextSize);
+    mTextCalc.SetTextSize(ScriptEditField::kTextSize);
+    mTextCalc.SetBold(true);
     SetBackdrop();
     SCTop = 0;
 }

@@ -56,8 +56,9 @@ private:
     void RestoreSelection();
     ScriptEditField* FieldAt(int whichField) const;
 
-    // Paragraph heights are measured off-screen, in the script's font a size above the fields': a tag's bold
-    // or underline still fits its line, and the fields are not laid out twice.
+    // Paragraph heights are measured off-screen, in the fields' font and size, so that a paragraph wraps into
+    // the lines its field shows and no more; in bold, whose letters are as wide, so that a line holding a bold
+    // tag still fits. The fields are not laid out twice.
     ::Graphics mTextCalc;
     FieldFactory mNewField;
     std::vector<ScriptEditField*> ScriptField;

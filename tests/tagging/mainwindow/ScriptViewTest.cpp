@@ -202,18 +202,24 @@ TEST_F(ScriptViewTest, NoRowOrAKeyNamingNoParagraphShowsNothing)
     EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLine)
+TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLineAndNoLineMore)
 {
-    // Bold tags make the lines they are on taller: measured off-screen a size above the fields' text, each
-    // field still shows its last line.
+    // Bold tags make the lines they are on taller: measured off-screen in bold, each field still shows its last
+    // line, and below it less than a line: the space between paragraphs is the script's own.
     for (const auto& [start, length] : {std::pair{0, 3}, std::pair{18, 5}, std::pair{120, 6}})
         app.Doc().ElementInstanceList.AddInstance(0, 1, start, 0, start, length);
+    // Three full lines of its field: a size larger, the words would take a fourth.
+    std::string fullLines;
+    for (int word = 0; word < 36; ++word)
+        fullLines += "word ";
+    app.Doc().ParagraphList.List()[6]->SetText(fullLines);
     Scenes().SetListIndex(0);
     const auto& paragraphs = Canvas().Paragraphs();
     ASSERT_EQ(paragraphs.size(), 9u);
     Graphics measure;
     measure.SetTextFont("Courier Ombrel");
-    measure.SetTextSize(13);
+    measure.SetTextSize(12);
+    measure.SetBold(true);
     int bottom = 0;
     for (std::size_t index = 0; index < paragraphs.size(); ++index) {
         const ScriptEditField& field = Field(index);
@@ -221,7 +227,9 @@ TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLi
         EXPECT_EQ(field.Left(), Canvas().Left() + paragraph.Left) << index;
         EXPECT_EQ(field.Width(), 612 - paragraph.right - paragraph.Left) << index;
         EXPECT_EQ(field.Top(), bottom + paragraph.extra) << index;
-        EXPECT_LE(static_cast<int>(Edit(field).document()->size().height()), Edit(field).viewport()->height()) << index;
+        const int shown = static_cast<int>(Edit(field).document()->size().height());
+        EXPECT_LE(shown, Edit(field).viewport()->height()) << index;
+        EXPECT_LT(field.Height(), shown + measure.TextHeight()) << index;
         EXPECT_EQ(field.Height(), measure.StringHeight(field.Text(), field.Width())) << index;
         bottom = field.Top() + field.Height();
     }
