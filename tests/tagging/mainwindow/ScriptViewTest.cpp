@@ -13,6 +13,8 @@
 #include "tagging/mainwindow/ScriptCanvasControlGroup.h"
 #include "tagging/mainwindow/ScriptEditField.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -337,6 +339,30 @@ TEST_F(ScriptViewTest, SelectingByKeysPublishesTheSelectionAndCollapsesTheFieldI
     for (std::size_t index = 0; index < Canvas().FieldCount(); ++index)
         EXPECT_EQ(Field(index).SelLength(), 0) << index;
     EXPECT_EQ(app.CurrentSelection().GetSelLength(), 0);
+}
+
+TEST_F(ScriptViewTest, ADragFromInsideAWordToInsideAnotherTakesBothWholeWords)
+{
+    Scenes().SetListIndex(0);
+    ScriptEditField& field = Field(1);
+    QWidget* viewport = Edit(field).viewport();
+    const auto drag = [&](int from, int to) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, PointAt(field, from));
+        QMouseEvent move(QEvent::MouseMove, PointAt(field, to), viewport->mapToGlobal(PointAt(field, to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, PointAt(field, to));
+        RunLoop::Instance().RunUntilIdle();
+    };
+    // "Bob pours coffee. Alice": from inside "pours" to inside "coffee", and back the other way.
+    drag(6, 12);
+    ExpectSelection(1, 1, 4, 12, "pours coffee");
+    drag(19, 1);
+    ExpectSelection(1, 1, 0, 23, "Bob pours coffee. Alice");
+    // From a blank to a word's end: nothing to take.
+    Click(field, PointAt(field, 40));
+    drag(3, 9);
+    ExpectSelection(1, 1, 3, 6, " pours");
 }
 
 TEST_F(ScriptViewTest, AClickInsideTheSelectionTrimsItAndAsksForTheDialog)
