@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/rbframework/Canvas.h"
-#include "platform/rbframework/Graphics.h"
 #include "tagging/mainwindow/CanvasParagraph.h"
 
 #include <cstddef>
@@ -56,10 +55,6 @@ private:
     void RestoreSelection();
     ScriptEditField* FieldAt(int whichField) const;
 
-    // Paragraph heights are measured off-screen, in the fields' font and size, so that a paragraph wraps into
-    // the lines its field shows and no more; in bold, whose letters are as wide, so that a line holding a bold
-    // tag still fits. The fields are not laid out twice.
-    ::Graphics mTextCalc;
     FieldFactory mNewField;
     std::vector<ScriptEditField*> ScriptField;
     std::vector<CanvasParagraph> ParagraphArray;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 namespace {
+constexpr int kScriptFieldTextSize = 12;
 // How far a press inside the selection moves before it drags rather than clicks.
 constexpr int kDragDistance = 10;
 } // namespace
@@ -28,7 +29,7 @@ ScriptEditField::ScriptEditField() : EditField(Lines::Multiple)
 void ScriptEditField::Init()
 {
     SetTextFont("Courier Ombrel");
-    SetTextSize(kTextSize);
+    SetTextSize(kScriptFieldTextSize);
     SetBorder(false);
     SetBackColor(Color(255, 255, 255));
     SetEnabled(true);

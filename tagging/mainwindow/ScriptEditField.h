@@ -12,8 +12,6 @@ class ScriptEditField : public EditField {
 public:
     // The type of a drag of script text that began in a field: the lists take no other text.
     static constexpr const char* kDragType = "application/x-quendar-script-selection";
-    // The size of the script's font in the fields.
-    static constexpr int kTextSize = 12;
 
     ScriptEditField();
 

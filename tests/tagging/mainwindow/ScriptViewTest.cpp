@@ -3,7 +3,6 @@
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
 #include "platform/RunLoop.h"
-#include "platform/rbframework/Graphics.h"
 #include "tagging/mainwindow/CanvasScroller.h"
 #include "tagging/mainwindow/CategoryControlGroup.h"
 #include "tagging/mainwindow/CategoryListBox.h"
@@ -21,6 +20,7 @@
 #include <QTextEdit>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -206,8 +206,8 @@ TEST_F(ScriptViewTest, NoRowOrAKeyNamingNoParagraphShowsNothing)
 
 TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLineAndNoLineMore)
 {
-    // Bold tags make the lines they are on taller: measured off-screen in bold, each field still shows its last
-    // line, and below it less than a line: the space between paragraphs is the script's own.
+    // Bold tags make the lines they are on taller: each field still shows its last line, and below it nothing,
+    // so that the space between paragraphs is the script's own.
     for (const auto& [start, length] : {std::pair{0, 3}, std::pair{18, 5}, std::pair{120, 6}})
         app.Doc().ElementInstanceList.AddInstance(0, 1, start, 0, start, length);
     // Three full lines of its field: a size larger, the words would take a fourth.
@@ -218,10 +218,6 @@ TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLi
     Scenes().SetListIndex(0);
     const auto& paragraphs = Canvas().Paragraphs();
     ASSERT_EQ(paragraphs.size(), 9u);
-    Graphics measure;
-    measure.SetTextFont("Courier Ombrel");
-    measure.SetTextSize(12);
-    measure.SetBold(true);
     int bottom = 0;
     for (std::size_t index = 0; index < paragraphs.size(); ++index) {
         const ScriptEditField& field = Field(index);
@@ -229,10 +225,9 @@ TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLi
         EXPECT_EQ(field.Left(), Canvas().Left() + paragraph.Left) << index;
         EXPECT_EQ(field.Width(), 612 - paragraph.right - paragraph.Left) << index;
         EXPECT_EQ(field.Top(), bottom + paragraph.extra) << index;
-        const int shown = static_cast<int>(Edit(field).document()->size().height());
-        EXPECT_LE(shown, Edit(field).viewport()->height()) << index;
-        EXPECT_LT(field.Height(), shown + measure.TextHeight()) << index;
-        EXPECT_EQ(field.Height(), measure.StringHeight(field.Text(), field.Width())) << index;
+        const double shown = Edit(field).document()->size().height();
+        EXPECT_EQ(field.Height(), static_cast<int>(std::ceil(shown))) << index;
+        EXPECT_LE(field.Height(), Edit(field).viewport()->height()) << index;
         bottom = field.Top() + field.Height();
     }
     EXPECT_EQ(paragraphs[0].extra, 24);
