@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 #include <utility>
 
@@ -306,6 +307,17 @@ int EditField::LineNumAtCharPos(int offset) const
         line += std::max(layout->lineCount(), 1);
     }
     return line;
+}
+
+int EditField::ContentHeight() const
+{
+    const QTextEdit* edit = Edit();
+    if (!edit)
+        return Height();
+    // Laid out apart: a hidden field takes its new width only once shown.
+    const std::unique_ptr<QTextDocument> copy(edit->document()->clone());
+    copy->setTextWidth(Width() - 2 * edit->frameWidth());
+    return static_cast<int>(std::ceil(copy->size().height()));
 }
 
 int EditField::ScrollPosition() const

@@ -65,6 +65,9 @@ public:
     int CharPosAtXY(int x, int y) const;
     // The line, counted from 0 as the field shows its lines, that holds the offset.
     int LineNumAtCharPos(int offset) const;
+    // The height a multi-line field's text needs, as it is styled, at the field's width; a single-line field's
+    // own height.
+    int ContentHeight() const;
     // The first line shown at the top.
     int ScrollPosition() const;
     void SetScrollPosition(int line);

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -153,6 +154,9 @@ private:
 namespace {
 
 constexpr int kCellPadding = 2;
+// Headings are the old platform's small system text, whatever the rows' font, so that a narrow list's
+// heading still reads whole.
+constexpr int kHeadingTextSize = 10;
 
 // Draws the cell's background as the style does, then its text as CellTextPaint leaves it.
 class ListboxDelegate : public QStyledItemDelegate {
@@ -205,6 +209,7 @@ QTreeView* MakeListView()
     view->header()->setStretchLastSection(false);
     view->header()->setSectionsClickable(true);
     view->header()->setSectionsMovable(false);
+    view->header()->setFont(RBFont::Make("System", kHeadingTextSize));
     return view;
 }
 
@@ -251,6 +256,16 @@ int Listbox::ColumnWidth(int column) const
 {
     const std::vector<int> widths = ListboxColumnWidths::Compute(mColumnWidths, ColumnCount(), Width());
     return column >= 0 && column < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(column)] : 0;
+}
+
+void Listbox::SetSelectionColor(Color color)
+{
+    QPalette palette = View()->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, QColor(color.Red(), color.Green(), color.Blue()));
+        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+    }
+    View()->setPalette(palette);
 }
 
 bool Listbox::HasHeading() const
@@ -322,7 +337,10 @@ void Listbox::RemoveRow(int row)
 
 void Listbox::DeleteAllRows()
 {
+    const bool selectionTaken = ListIndex() >= 0;
     mModel->Clear();
+    if (selectionTaken)
+        Change();
 }
 
 std::string Listbox::Cell(int row, int column) const

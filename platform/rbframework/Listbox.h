@@ -36,6 +36,8 @@ public:
     void SetColumnsResizable(bool resizable);
     // Whether the user may drag this column's edge; the others keep theirs.
     void SetColumnResizable(int column, bool resizable);
+    // The colour under selected rows; their text keeps the colour of the others'.
+    void SetSelectionColor(Color color);
     // Scroll bars show while needed, or never.
     void SetScrollBarVertical(bool shown);
     void SetScrollBarHorizontal(bool shown);
@@ -49,6 +51,7 @@ public:
     void AddRow(const std::string& text);
     void InsertRow(int row, const std::string& text);
     void RemoveRow(int row);
+    // Raises Change when a row was selected, as the selection is gone.
     void DeleteAllRows();
     std::string Cell(int row, int column) const;
     void SetCell(int row, int column, const std::string& text);

@@ -89,6 +89,13 @@ std::string Uppercase(std::string_view text)
     return upper;
 }
 
+std::string Lowercase(std::string_view text)
+{
+    std::string lower(text);
+    OBStringUtil::ToLower(lower);
+    return lower;
+}
+
 std::vector<std::string> Split(std::string_view text, std::string_view separator)
 {
     if (separator.empty())

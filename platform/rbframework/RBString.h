@@ -20,6 +20,7 @@ bool Equal(std::string_view a, std::string_view b);
 // The first position at or after `start` where `part` begins, or 0.
 int InStr(std::string_view text, std::string_view part, int start = 1);
 std::string Uppercase(std::string_view text);
+std::string Lowercase(std::string_view text);
 // The fields between separators, empty ones kept: "a,,b" gives three. An empty separator gives the whole text.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 

@@ -12,7 +12,9 @@
 #include "platform/rbframework/RBEventFilter.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -241,6 +243,14 @@ void Window::Show()
 void Window::Hide()
 {
     mFrameWidget->hide();
+}
+
+void Window::DrawNow()
+{
+    // A window just shown draws only once the window system has shown it: its events come first, without the
+    // user's input or other programs'.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    mFrameWidget->repaint();
 }
 
 void Window::ShowModal()

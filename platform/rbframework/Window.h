@@ -71,6 +71,8 @@ public:
     void Show();
     // Off the screen, still open.
     void Hide();
+    // Draws the content at once, for work that gives the loop no pass before it ends.
+    void DrawNow();
     // Shows the window modally and runs the loop's passes, timers ticking, until the window closes.
     void ShowModal();
     // Shows the window modally and returns at once: the other windows take no clicks until it closes.

@@ -9,6 +9,7 @@
 #include "tagging/mainwindow/StyledListBox.h"
 #include "tagging/mainwindow/TaggingWindow.h"
 #include "tagging/model/Document.h"
+#include "tagging/model/SceneNumbers.h"
 #include "tagging/shell/App.h"
 
 #include <string>
@@ -177,19 +178,14 @@ void ConMenuWindow::LoadSceneRow()
 {
     mSceneHeadingLB->SetColumnWidths();
     mSceneHeadingLB->DeleteAllRows();
-    mSceneHeadingLB->AddRow(SceneListBox::KeyOf(SceneID));
-    const auto heading = App::Current().Doc().ParagraphList.GetParagraphByID(SceneID);
-    if (!heading)
+    const Document& document = App::Current().Doc();
+    const auto heading = document.ParagraphList.GetParagraphByID(SceneID);
+    if (!heading) {
+        mSceneHeadingLB->AddRow(SceneListBox::KeyOf(SceneID));
         return;
-    std::string intExt;
-    std::string location;
-    std::string dayNight;
-    App::SplitSceneText(heading->GetText(), intExt, location, dayNight);
-    const std::string cells[] = {heading->GetElementNumber(), intExt, location, dayNight, heading->PageStart(),
-                                 heading->PageLength()};
-    int column = 1;
-    for (const std::string& cell : cells)
-        mSceneHeadingLB->SetCell(0, column++, cell);
+    }
+    SceneListBox::AddScene(*mSceneHeadingLB, *heading, SceneNumbers(document.ParagraphList).Of(*heading),
+                           document.ScriptElementList.PrintedText(*heading));
 }
 
 void ConMenuWindow::CategoryLB_Change()

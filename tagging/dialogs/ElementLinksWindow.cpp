@@ -11,6 +11,7 @@
 #include "tagging/mainwindow/SceneListBox.h"
 #include "tagging/mainwindow/TaggingWindow.h"
 #include "tagging/model/Document.h"
+#include "tagging/model/SceneNumbers.h"
 #include "tagging/shell/App.h"
 
 #include <algorithm>
@@ -256,21 +257,14 @@ void ElementLinksWindow::LoadListboxes(bool loadScenes)
 void ElementLinksWindow::LoadScenes()
 {
     mSceneHeadingLB->DeleteAllRows();
+    const Document& document = App::Current().Doc();
     std::vector<std::shared_ptr<ScriptParagraph>> scenes;
-    App::Current().Doc().ElementSceneList.GetAllScenesForElement(TheElementID, scenes);
+    document.ElementSceneList.GetAllScenesForElement(TheElementID, scenes);
+    const SceneNumbers numbers(document.ParagraphList);
     mSceneHeadingLB->SetEnabled(false);
-    for (const auto& heading : scenes) {
-        std::string intExt;
-        std::string location;
-        std::string dayNight;
-        App::SplitSceneText(heading->GetText(), intExt, location, dayNight);
-        mSceneHeadingLB->AddRow(SceneListBox::KeyOf(heading->ParagraphIndex()));
-        const int row = mSceneHeadingLB->LastIndex();
-        mSceneHeadingLB->SetCell(row, 1, heading->GetElementNumber());
-        mSceneHeadingLB->SetCell(row, 2, intExt);
-        mSceneHeadingLB->SetCell(row, 3, location);
-        mSceneHeadingLB->SetCell(row, 4, dayNight);
-    }
+    for (const auto& heading : scenes)
+        SceneListBox::AddScene(*mSceneHeadingLB, *heading, numbers.Of(*heading),
+                               document.ScriptElementList.PrintedText(*heading));
     mSceneHeadingLB->SetEnabled(true);
 }
 

@@ -17,6 +17,7 @@
 #include "tagging/xml/obXMLParsingException.h"
 #include "tagging/xml/obXMLTextSection.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <unordered_map>
 #include <utility>
@@ -60,6 +61,32 @@ std::string JoinedText(const obXMLElement& paragraph)
         if (const auto section = run->GetTextSection())
             text += section->GetText();
     return text;
+}
+
+// The word processor prints these elements in capitals unless the script's settings say otherwise.
+bool CapitalsByDefault(std::string_view name)
+{
+    constexpr std::string_view kNames[] = {"Scene Heading", "Character", "Transition", "Shot", "Cast List"};
+    return std::any_of(std::begin(kNames), std::end(kNames),
+                       [name](std::string_view each) { return RBString::Equal(each, name); });
+}
+
+// The letter case the element's font style gives; without a style, the word processor's default for its name.
+ScriptElement::LetterCase LetterCaseOf(const obXMLElement& settings, std::string_view name)
+{
+    using Case = ScriptElement::LetterCase;
+    const obXMLElement::Ref font = settings.GetElement("FontSpec");
+    const obXMLElement::AttributeRef style = font ? font->GetAttribute("Style") : nullptr;
+    if (!style)
+        return CapitalsByDefault(name) ? Case::Capitals : Case::AsTyped;
+    const std::vector<std::string> words = RBString::Split(style->GetValue(), "+");
+    const auto has = [&words](std::string_view wanted) {
+        return std::any_of(words.begin(), words.end(),
+                           [wanted](const std::string& word) { return RBString::Equal(word, wanted); });
+    };
+    if (has("AllCaps"))
+        return Case::Capitals;
+    return has("AllLower") ? Case::LowerCase : Case::AsTyped;
 }
 
 // The paragraph layout texts of the element settings, each kept from one setting to the next that lacks it.
@@ -242,6 +269,7 @@ void OBXFileIO::ReadElementSettings(const obXMLElement& root, Document& document
         texts.Take(*settings);
         document.ScriptElementList.AddElement(type->GetValue(), n, texts.Left(), texts.Right());
         document.ScriptElementList.SetElementParams(n, 0, texts.Left(), texts.Right(), texts.Top());
+        document.ScriptElementList.SetLetterCase(n, LetterCaseOf(*settings, type->GetValue()));
     }
 }
 

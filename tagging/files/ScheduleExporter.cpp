@@ -7,6 +7,7 @@
 #include "platform/rbframework/RuntimeException.h"
 #include "tagging/files/FileTypes.h"
 #include "tagging/model/Document.h"
+#include "tagging/model/SceneNumbers.h"
 
 #include <algorithm>
 #include <limits>
@@ -147,6 +148,7 @@ void ScheduleExporter::WriteSceneHeaders()
 {
     const ScriptParagraphListManager& paragraphs = mDoc->ParagraphList;
     const std::int32_t headingCode = paragraphs.SceneHeadingCode();
+    const SceneNumbers numbers(paragraphs);
     std::int64_t scene = 1;
     ElementSceneListManager::Elements elements;
     for (const ScriptParagraphListManager::Ref& paragraph : paragraphs.List()) {
@@ -163,8 +165,9 @@ void ScheduleExporter::WriteSceneHeaders()
                                     " pages long, more than a schedule can hold.  Nothing was exported.");
         std::string heading;
         Append16(heading, scene);
-        const std::string& text = paragraph->GetText();
-        heading += paragraph->PageStart() + '\t' + paragraph->GetElementNumber() + '\t' +
+        // The scheduling program takes the heading as the script prints it.
+        const std::string text = mDoc->ScriptElementList.PrintedText(*paragraph);
+        heading += paragraph->PageStart() + '\t' + numbers.Of(*paragraph) + '\t' +
                    (RBString::Equal(text, "OMITTED") ? std::string(" OMITTED-") : text) + '\t';
         WritePacket(kHeadingPacket, heading);
         std::string length;

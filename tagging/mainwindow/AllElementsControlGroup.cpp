@@ -9,6 +9,8 @@
 #include "tagging/mainwindow/SceneListBox.h"
 #include "tagging/mainwindow/ScriptCanvasControlGroup.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kToggleCaptionSize = 10;
 } // namespace
@@ -43,7 +45,9 @@ void AllElementsControlGroup::ResizeMe()
     const auto& scenes = window.Named<SceneListBox>("SceneHeadingLB");
     SetTop(scenes.Top());
     SetLeft(categories.Left() + categories.Width() + 1);
-    SetWidth(categories.Width());
+    // As wide as the category pane, but no wider than the window leaves: the panes' widths are halves of what
+    // the scene list leaves, before the gaps between them.
+    SetWidth(std::min(categories.Width(), window.Width() - Left()));
     SetHeight(scenes.Height() + window.Named<ScriptCanvasControlGroup>("SCCG").Height() + 3);
     auto& toggle = TogglePB();
     auto& list = AllElementLB();

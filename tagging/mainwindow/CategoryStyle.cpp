@@ -1,6 +1,7 @@
 #include "tagging/mainwindow/CategoryStyle.h"
 
 #include "platform/rbframework/Graphics.h"
+#include "platform/rbframework/Listbox.h"
 #include "tagging/model/ZAZCategory.h"
 #include "tagging/shell/App.h"
 
@@ -11,4 +12,9 @@ void ApplyCategoryStyle(Graphics& g, const ZAZCategory& category, bool underline
     g.SetItalic(App::IntToBool(category.TextItalic()));
     if (underline)
         g.SetUnderline(App::IntToBool(category.TextUnderline()));
+}
+
+void SelectUnderCategoryColors(Listbox& list)
+{
+    list.SetSelectionColor(Color(200, 220, 248));
 }

@@ -2,7 +2,10 @@
 #pragma once
 
 class Graphics;
+class Listbox;
 class ZAZCategory;
 
 // `underline` false keeps the surface's underline as it is.
 void ApplyCategoryStyle(Graphics& g, const ZAZCategory& category, bool underline);
+// A pale selection, on which a chosen row's category colour still reads.
+void SelectUnderCategoryColors(Listbox& list);

@@ -33,6 +33,7 @@
 #include "tagging/model/Document.h"
 #include "tagging/model/ElementScene.h"
 #include "tagging/model/SceneInfo.h"
+#include "tagging/model/SceneNumbers.h"
 #include "tagging/model/ScriptParagraph.h"
 #include "tagging/shell/App.h"
 #include "tagging/shell/ConfirmExitWindow.h"
@@ -616,12 +617,9 @@ void MainWindow::ShowScene()
         return;
     const auto& list = paragraphs.List();
     const std::int32_t headingCode = paragraphs.SceneHeadingCode();
-    const std::int32_t cueCode = App::Current().Doc().ScriptElementList.GetElementType("Character");
-    // Headings and cues are shown in capitals, whatever the writer typed.
+    const ScriptElementListManager& elements = App::Current().Doc().ScriptElementList;
     const auto add = [&](const ScriptParagraph& paragraph) {
-        const std::int32_t code = paragraph.GetElementType();
-        const bool capitals = code == headingCode || code == cueCode;
-        pane.AddParagraph(paragraph, capitals ? RBString::Uppercase(paragraph.GetText()) : paragraph.GetText());
+        pane.AddParagraph(paragraph, elements.PrintedText(paragraph));
     };
     add(*list[static_cast<std::size_t>(heading)]);
     for (auto next = list.begin() + heading + 1; next != list.end() && (*next)->GetElementType() != headingCode; ++next)
@@ -962,10 +960,11 @@ void MainWindow::DisplayDocument(bool tagActionText)
     const std::int32_t headingType = document.ScriptElementList.GetElementType("Scene Heading");
     CastTagging cast(document, app.Prefs(), tagActionText);
     const auto& sceneInfo = document.SceneInfoList.List();
+    const SceneNumbers numbers(document.ParagraphList);
     std::size_t scenesMatched = 0;
     for (const auto& paragraph : paragraphs) {
         if (paragraph->GetElementType() == headingType) {
-            AddSceneRow(*paragraph);
+            AddSceneRow(*paragraph, numbers);
             if (scenesMatched < sceneInfo.size())
                 sceneInfo[scenesMatched++]->SetSceneID(paragraph->ParagraphIndex());
             cast.BeginScene(paragraph->ParagraphIndex());
@@ -980,20 +979,11 @@ void MainWindow::DisplayDocument(bool tagActionText)
     progress.Close();
 }
 
-void MainWindow::AddSceneRow(const ScriptParagraph& heading)
+void MainWindow::AddSceneRow(const ScriptParagraph& heading, const SceneNumbers& numbers)
 {
-    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
-    scenes.AddRow(SceneKey(heading.ParagraphIndex()));
-    const int row = scenes.LastIndex();
-    std::string intExt;
-    std::string location;
-    std::string dayNight;
-    App::SplitSceneText(RBString::Uppercase(heading.GetText()), intExt, location, dayNight);
-    const std::string cells[] = {heading.GetElementNumber(), intExt, location, dayNight, heading.PageStart(),
-                                 heading.PageLength()};
-    int column = 1;
-    for (const std::string& cell : cells)
-        scenes.SetCell(row, column++, cell);
+    // The list names the scenes in capitals, whatever the script's heading element says.
+    SceneListBox::AddScene(Named<SceneListBox>("SceneHeadingLB"), heading, numbers.Of(heading),
+                           RBString::Uppercase(heading.GetText()));
 }
 
 void MainWindow::EnablePanes()

@@ -21,6 +21,7 @@ class Listbox;
 class MenuItem;
 class OBNameOccupant;
 class OBXFileIO;
+class SceneNumbers;
 class ScriptParagraph;
 
 class MainWindow : public Window, public MainWindowCommands, public TaggingWindow {
@@ -187,7 +188,7 @@ private:
     // Empties the lists and disables the panes, as without a document.
     void ClearPanes();
     void EnablePanes();
-    void AddSceneRow(const ScriptParagraph& heading);
+    void AddSceneRow(const ScriptParagraph& heading, const SceneNumbers& numbers);
     // The display, with no save on the change of scene it makes.
     void DisplayHoldingSceneSave(bool tagActionText);
     // A script just read, shown with its categories.

@@ -13,6 +13,7 @@ constexpr int kCategoryColumn = 2;
 ParentElementListBox::ParentElementListBox()
 {
     CellTextPaint = [this](Graphics& g, int row, int, int, int) { return PaintCell(g, row); };
+    SelectUnderCategoryColors(*this);
 }
 
 void ParentElementListBox::SetColumnWidths()

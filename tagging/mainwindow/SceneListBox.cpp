@@ -1,6 +1,7 @@
 #include "tagging/mainwindow/SceneListBox.h"
 
 #include "platform/rbframework/RBString.h"
+#include "tagging/model/ScriptParagraph.h"
 #include "tagging/shell/App.h"
 
 namespace {
@@ -32,6 +33,21 @@ std::string SceneListBox::KeyOf(std::int32_t paragraphIndex)
     if (digits.size() >= kKeyDigits)
         return digits.substr(digits.size() - kKeyDigits);
     return std::string(kKeyDigits - digits.size(), '0') + digits;
+}
+
+void SceneListBox::AddScene(Listbox& list, const ScriptParagraph& heading, const std::string& number,
+                            const std::string& headingText)
+{
+    std::string intExt;
+    std::string location;
+    std::string dayNight;
+    App::SplitSceneText(headingText, intExt, location, dayNight);
+    list.AddRow(KeyOf(heading.ParagraphIndex()));
+    const int row = list.LastIndex();
+    const std::string cells[] = {number, intExt, location, dayNight, heading.PageStart(), heading.PageLength()};
+    int column = kNumberColumn;
+    for (const std::string& cell : cells)
+        list.SetCell(row, column++, cell);
 }
 
 void SceneListBox::SetColumnWidths()

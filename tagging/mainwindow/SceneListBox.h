@@ -7,12 +7,18 @@
 #include <cstdint>
 #include <string>
 
+class ScriptParagraph;
+
 class SceneListBox : public Listbox {
 public:
     SceneListBox();
 
     // The key of a heading: its paragraph index in eight digits, the last eight of a longer one.
     static std::string KeyOf(std::int32_t paragraphIndex);
+    // A last row for the heading in a list of scenes laid out as this one: the key, the number, the three parts of
+    // the heading text given, the page and the length. A list of fewer columns keeps the others unshown.
+    static void AddScene(Listbox& list, const ScriptParagraph& heading, const std::string& number,
+                         const std::string& headingText);
 
     void SetColumnWidths();
     // The list keeps its design width whatever the window's.

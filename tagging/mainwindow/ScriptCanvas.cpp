@@ -16,7 +16,6 @@
 namespace {
 
 const Color kPlainTextColor(0, 0, 0);
-constexpr int kMeasureTextSize = 13;
 
 class DrawingGuard {
 public:
@@ -48,8 +47,6 @@ void StyleFieldSelection(ScriptEditField& field, bool bold, bool italic, bool un
 void ScriptCanvas::SetupCanvas()
 {
     pagewidth = PrinterSetup().PageWidth();
-    mTextCalc.SetTextFont("Courier Ombrel");
-    mTextCalc.SetTextSize(kMeasureTextSize);
     SetBackdrop();
     SCTop = 0;
 }
@@ -110,16 +107,17 @@ int ScriptCanvas::SetupScriptField(std::size_t index, int top)
     ScriptEditField& field = *ScriptField[index];
     const std::string text = paragraph.Text.substr(0, paragraph.Text.size() - 1);
     const int width = pagewidth - paragraph.right - paragraph.Left;
-    // Without the closing return, which the surface would measure as one more, empty, line.
-    const int height = mTextCalc.StringHeight(text, width);
     const int y = top + paragraph.extra;
-    field.SetBounds(Left() + paragraph.Left, Top() + y, width, height);
+    field.SetBounds(Left() + paragraph.Left, Top() + y, width, field.Height());
     field.SetText(text);
     field.ParagraphID = paragraph.ParagraphID;
     SelectInField(field, 0, static_cast<int>(text.size()));
     StyleFieldSelection(field, false, false, false, kPlainTextColor);
     SelectInField(field, 0, 0);
     HighlightScriptField(index);
+    // Measured as styled, so that a line holding a bold tag fits and no line more shows below the text.
+    const int height = field.ContentHeight();
+    field.SetHeight(height);
     field.SetVisible(true);
     field.SetEnabled(true);
     return y + height;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/rbframework/Canvas.h"
-#include "platform/rbframework/Graphics.h"
 #include "tagging/mainwindow/CanvasParagraph.h"
 
 #include <cstddef>
@@ -56,9 +55,6 @@ private:
     void RestoreSelection();
     ScriptEditField* FieldAt(int whichField) const;
 
-    // Paragraph heights are measured off-screen, in the script's font a size above the fields': a tag's bold
-    // or underline still fits its line, and the fields are not laid out twice.
-    ::Graphics mTextCalc;
     FieldFactory mNewField;
     std::vector<ScriptEditField*> ScriptField;
     std::vector<CanvasParagraph> ParagraphArray;

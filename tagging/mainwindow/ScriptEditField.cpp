@@ -1,5 +1,6 @@
 #include "tagging/mainwindow/ScriptEditField.h"
 
+#include "Core/Common/text-services/OBWordScanner.h"
 #include "tagging/mainwindow/MainWindow.h"
 #include "tagging/model/CurrentSelectionData.h"
 #include "tagging/shell/App.h"
@@ -46,11 +47,16 @@ void ScriptEditField::CheckSelection()
     CurrentSelectionData trimmed;
     trimmed.SetCurrentSelection(WhichField, ParagraphID, SelStart(), SelLength(), SelText());
     trimmed.CheckSelection();
+    // The trimmed selection is published whole by the caller.
+    SelectUnpublished(trimmed.GetSelStart(), trimmed.GetSelLength());
+}
+
+void ScriptEditField::SelectUnpublished(int start, int length)
+{
     const bool drawing = IsDrawing;
-    // The trimmed selection is published whole by the caller, not step by step.
     IsDrawing = true;
-    SetSelStart(trimmed.GetSelStart());
-    SetSelLength(trimmed.GetSelLength());
+    SetSelStart(start);
+    SetSelLength(length);
     IsDrawing = drawing;
 }
 
@@ -80,11 +86,35 @@ bool ScriptEditField::DragFromPress(int x, int y)
 
 bool ScriptEditField::ReleasePress()
 {
-    if (!mPressInSelection)
+    if (!mPressInSelection) {
+        TakeWholeWords();
         return false;
+    }
     mPressInSelection.reset();
     TagSelection();
     return true;
+}
+
+void ScriptEditField::TakeWholeWords()
+{
+    const std::string text = Text();
+    const auto inWord = [&text](int position) {
+        return position >= 0 && position < static_cast<int>(text.size()) &&
+               !OBWordScanner::IsDelimiter(static_cast<signed char>(text[static_cast<std::size_t>(position)]),
+                                           OBWordScanner::SentencePunctuation::Delimiter);
+    };
+    int start = SelStart();
+    int end = start + SelLength();
+    if (start == end)
+        return;
+    while (inWord(start - 1) && inWord(start))
+        --start;
+    while (inWord(end - 1) && inWord(end))
+        ++end;
+    if (start == SelStart() && end - start == SelLength())
+        return;
+    SelectUnpublished(start, end - start);
+    SetAppCurrentParagraphData();
 }
 
 void ScriptEditField::TagSelection()

@@ -30,12 +30,17 @@ public:
 
 private:
     // A press inside the selection, at either end included, is kept: let go there, it tags the selection
-    // (TagSelection); moved away, it drags the selection. Any other press is the field's own.
+    // (TagSelection); moved away, it drags the selection. Any other press is the field's own, and its selection
+    // takes whole words when let go.
     bool PressInSelection(int x, int y);
     bool DragFromPress(int x, int y);
     bool ReleasePress();
     // The trimmed selection is published and the add-element dialog asked for.
     void TagSelection();
+    // A selection dragged from or to the inside of a word takes the whole word, as a tag names whole words.
+    void TakeWholeWords();
+    // Without telling the application each step: the caller publishes the result.
+    void SelectUnpublished(int start, int length);
 
     struct Press {
         int x;

@@ -8,6 +8,7 @@
 StyledListBox::StyledListBox()
 {
     CellTextPaint = [this](Graphics& g, int row, int column, int, int) { return PaintCell(g, row, column); };
+    SelectUnderCategoryColors(*this);
     HeaderPressed = [](int) { return true; };
     SortColumn = [](int) { return true; };
     DragRow = [this](const DragItem&, int row) {

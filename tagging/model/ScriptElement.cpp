@@ -1,5 +1,6 @@
 #include "tagging/model/ScriptElement.h"
 
+#include "platform/rbframework/RBString.h"
 #include "tagging/model/TagBinaryForm.h"
 #include "tagging/model/TagXMLForm.h"
 
@@ -7,6 +8,19 @@ void ScriptElement::SetMargins(std::int32_t left, std::int32_t right)
 {
     mLeftMargin = left;
     mRightMargin = right;
+}
+
+std::string ScriptElement::Printed(std::string_view text) const
+{
+    switch (mLetterCase) {
+    case LetterCase::Capitals:
+        return RBString::Uppercase(text);
+    case LetterCase::LowerCase:
+        return RBString::Lowercase(text);
+    case LetterCase::AsTyped:
+        break;
+    }
+    return std::string(text);
 }
 
 void ScriptElement::Write(BinaryStream& stream) const

@@ -1,6 +1,7 @@
 // The definition of one element (paragraph kind) of the open script: its name, its code (its number among
-// the script's element settings, from 1), the code its paragraphs find it by, and its margins and extra top
-// space in points. Stored in a binary and an XML tag document.
+// the script's element settings, from 1), the code its paragraphs find it by, its margins and extra top
+// space in points, and the letter case its paragraphs print in. Stored in a binary and an XML tag document,
+// but for the letter case, which only the script gives.
 #pragma once
 
 #include "platform/rbframework/BinaryStream.h"
@@ -15,6 +16,8 @@ class ScriptElement {
 public:
     // How messages name the list of these records.
     static constexpr std::string_view kListName = "script element list";
+
+    enum class LetterCase { AsTyped, Capitals, LowerCase };
 
     ScriptElement() = default;
     ScriptElement(std::string_view name, std::int32_t code, std::int32_t left, std::int32_t right)
@@ -37,6 +40,10 @@ public:
     void SetTopExtra(std::int32_t topExtra) { mTopExtra = topExtra; }
     std::int32_t GetJust() const { return mJust; }
     void SetJust(std::int32_t just) { mJust = just; }
+    LetterCase GetLetterCase() const { return mLetterCase; }
+    void SetLetterCase(LetterCase letterCase) { mLetterCase = letterCase; }
+    // The text in the element's letter case: as the script prints it.
+    std::string Printed(std::string_view text) const;
 
     // The name, then code, paragraph type, left, right, top extra and justification as 32 bits (26 bytes
     // and the name's). Throws TagFormatException for a name of more than 32767 bytes.
@@ -55,4 +62,5 @@ private:
     std::int32_t mTopExtra = 0;
     std::int32_t mJust = 0;
     std::int32_t mParagraphType = 0;
+    LetterCase mLetterCase = LetterCase::AsTyped;
 };

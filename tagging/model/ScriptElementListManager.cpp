@@ -28,7 +28,7 @@ std::int32_t ScriptElementListManager::GetElementType(std::string_view name) con
 void ScriptElementListManager::SetElementParams(std::int32_t code, std::int32_t just, std::int32_t left,
                                                 std::int32_t right, std::int32_t topExtra)
 {
-    const Ref element = First([code](const ScriptElement& e) { return e.GetElementType() == code; });
+    const Ref element = ByCode(code);
     if (!element)
         return;
     element->SetParagraphType(code);
@@ -48,6 +48,23 @@ ScriptElementListManager::Ref ScriptElementListManager::GetElementByElementType(
 ScriptElementListManager::Ref ScriptElementListManager::GetElementByParagraphType(std::int32_t paragraphType) const
 {
     return First([paragraphType](const ScriptElement& e) { return e.GetParagraphType() == paragraphType; });
+}
+
+void ScriptElementListManager::SetLetterCase(std::int32_t code, ScriptElement::LetterCase letterCase)
+{
+    if (const Ref element = ByCode(code))
+        element->SetLetterCase(letterCase);
+}
+
+std::string ScriptElementListManager::PrintedText(const ScriptParagraph& paragraph) const
+{
+    const Ref element = ByCode(paragraph.GetElementType());
+    return element ? element->Printed(paragraph.GetText()) : paragraph.GetText();
+}
+
+ScriptElementListManager::Ref ScriptElementListManager::ByCode(std::int32_t code) const
+{
+    return First([code](const ScriptElement& e) { return e.GetElementType() == code; });
 }
 
 void ScriptElementListManager::Write(BinaryStream& stream) const

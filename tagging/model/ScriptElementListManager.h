@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tagging/model/ScriptElement.h"
+#include "tagging/model/ScriptParagraph.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,11 @@ public:
     // The first definition with both values, or with that paragraph type; nil when there is none.
     Ref GetElementByElementType(std::int32_t code, std::int32_t paragraphType) const;
     Ref GetElementByParagraphType(std::int32_t paragraphType) const;
+    // On the first definition of the code; nothing when no definition has it.
+    void SetLetterCase(std::int32_t code, ScriptElement::LetterCase letterCase);
+    // The paragraph's text as the script prints it, in the letter case of the first definition of its code;
+    // as typed when no definition has the code. Every place that shows a paragraph's words takes them here.
+    std::string PrintedText(const ScriptParagraph& paragraph) const;
     void FreeList() { mList.clear(); }
 
     // Throws TagFormatException when the binary form cannot hold the list.
@@ -51,6 +57,7 @@ private:
 
     template <typename Matches>
     Ref First(Matches matches) const;
+    Ref ByCode(std::int32_t code) const;
 
     std::vector<Ref> mList;
     Document* mDocument;

@@ -1,6 +1,7 @@
 #include "tagging/reports/ElementReport.h"
 
 #include "tagging/model/Document.h"
+#include "tagging/model/SceneNumbers.h"
 #include "tagging/reports/ReportManager.h"
 #include "tagging/reports/ReportSceneLines.h"
 
@@ -8,15 +9,17 @@ void ElementReport::Print(const Document& document, ReportManager& writer, int c
 {
     writer.SetReportTitle(kTitlePrefix + rowText);
     writer.PrintReportHeader();
+    const SceneNumbers numbers(document.ParagraphList);
     if (chosenRow > 0) {
-        PrintCategory(document, writer, chosenRow - 1);
+        PrintCategory(document, numbers, writer, chosenRow - 1);
         return;
     }
     for (int position = 0; position <= document.ZAZCategoryList.GetUbound(); ++position)
-        PrintCategory(document, writer, position);
+        PrintCategory(document, numbers, writer, position);
 }
 
-void ElementReport::PrintCategory(const Document& document, ReportManager& writer, int position)
+void ElementReport::PrintCategory(const Document& document, const SceneNumbers& numbers, ReportManager& writer,
+                                  int position)
 {
     const auto category = document.ZAZCategoryList.GetCategoryBySortorder(position);
     if (!category)
@@ -33,7 +36,13 @@ void ElementReport::PrintCategory(const Document& document, ReportManager& write
             continue;
         writer.PrintText(element->Text(), kElementIndent);
         for (const auto& scene : scenes)
-            writer.PrintText(ReportSceneLines::ElementReportLine(scene->GetElementNumber(), scene->GetText()),
-                             kSceneIndent);
+            writer.PrintText(SceneLine(document, numbers, *scene), kSceneIndent);
     }
+}
+
+std::string ElementReport::SceneLine(const Document& document, const SceneNumbers& numbers,
+                                     const ScriptParagraph& heading)
+{
+    return ReportSceneLines::ElementReportLine(numbers.Of(heading), document.ScriptElementList.PrintedText(heading),
+                                               heading.PageStart());
 }

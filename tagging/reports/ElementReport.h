@@ -1,11 +1,13 @@
 // The element report: for each category chosen, every element of it tagged in a scene, and under each element the
-// scenes it is tagged in, with their numbers and headings.
+// scenes it is tagged in, with their numbers, headings as the script prints them, and pages.
 #pragma once
 
 #include <string>
 
 class Document;
 class ReportManager;
+class SceneNumbers;
+class ScriptParagraph;
 
 class ElementReport {
 public:
@@ -19,5 +21,7 @@ public:
     static void Print(const Document& document, ReportManager& writer, int chosenRow, const std::string& rowText);
 
 private:
-    static void PrintCategory(const Document& document, ReportManager& writer, int position);
+    static void PrintCategory(const Document& document, const SceneNumbers& numbers, ReportManager& writer,
+                              int position);
+    static std::string SceneLine(const Document& document, const SceneNumbers& numbers, const ScriptParagraph& heading);
 };

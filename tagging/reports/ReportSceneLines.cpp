@@ -2,6 +2,8 @@
 
 #include "tagging/reports/SplitSceneText.h"
 
+#include <utility>
+
 namespace ReportSceneLines {
 
 std::string NumberField(std::string_view number)
@@ -10,7 +12,7 @@ std::string NumberField(std::string_view number)
     return padded.substr(padded.size() - kNumberPlaces);
 }
 
-std::string SceneReportLine(std::string_view number, std::string_view heading)
+std::string SceneReportLine(std::string_view number, std::string_view heading, std::string_view page)
 {
     std::string prefix;
     std::string location;
@@ -21,16 +23,23 @@ std::string SceneReportLine(std::string_view number, std::string_view heading)
         line += " " + location;
     if (!time.empty())
         line += " - " + time;
-    return line;
+    return WithPage(std::move(line), page);
 }
 
-std::string ElementReportLine(std::string_view number, std::string_view heading)
+std::string ElementReportLine(std::string_view number, std::string_view heading, std::string_view page)
 {
     std::string prefix;
     std::string location;
     std::string time;
     SplitSceneText(heading, prefix, location, time);
-    return NumberField(number) + " " + prefix + " " + location + " - " + time;
+    return WithPage(NumberField(number) + " " + prefix + " " + location + " - " + time, page);
+}
+
+std::string WithPage(std::string line, std::string_view page)
+{
+    if (page.find_first_not_of(' ') == std::string_view::npos)
+        return line;
+    return line + "  (page " + std::string(page) + ")";
 }
 
 } // namespace ReportSceneLines

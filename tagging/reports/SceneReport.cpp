@@ -2,6 +2,7 @@
 
 #include "platform/rbframework/RBString.h"
 #include "tagging/model/Document.h"
+#include "tagging/model/SceneNumbers.h"
 #include "tagging/reports/ReportManager.h"
 #include "tagging/reports/ReportSceneLines.h"
 
@@ -10,11 +11,13 @@ void SceneReport::Print(const Document& document, ReportManager& writer)
     writer.SetReportTitle(kTitle);
     writer.PrintReportHeader();
     const std::int32_t headingType = document.ScriptElementList.GetElementType("Scene Heading");
+    const SceneNumbers numbers(document.ParagraphList);
     for (const auto& paragraph : document.ParagraphList.List()) {
         if (paragraph->GetElementType() != headingType)
             continue;
         const std::string heading = RBString::Uppercase(paragraph->GetText());
-        writer.PrintText(ReportSceneLines::SceneReportLine(paragraph->GetElementNumber(), heading), 0);
+        writer.PrintText(ReportSceneLines::SceneReportLine(numbers.Of(*paragraph), heading, paragraph->PageStart()),
+                         0);
         PrintCategories(document, writer, paragraph->ParagraphIndex());
     }
 }

@@ -1,5 +1,5 @@
-// The scene report: every scene heading in script order, its number and its parts, and under it each category (in
-// sort order) with elements tagged in the scene, followed by those elements.
+// The scene report: every scene heading in script order, its number, its parts and its page, and under it each
+// category (in sort order) with elements tagged in the scene, followed by those elements.
 #pragma once
 
 #include <cstdint>

@@ -188,14 +188,23 @@ bool App::_PreferenceMenu_Action()
 
 bool App::_PrintSceneReport_Action()
 {
-    PrintDialog::Shared().Init(PrintDialog::kSceneReport);
+    ShowReportsDialog(PrintDialog::kSceneReport);
     return false;
 }
 
 bool App::_PrintElementReport_Action()
 {
-    PrintDialog::Shared().Init(PrintDialog::kElementReport);
+    ShowReportsDialog(PrintDialog::kElementReport);
     return false;
+}
+
+void App::ShowReportsDialog(std::int32_t report)
+{
+    PrintDialog& dialog = PrintDialog::Shared();
+    // Over the main window, where the other dialogs open, rather than wherever a new window falls.
+    dialog.SetLeft(MainWindow().WindowLeft());
+    dialog.SetTop(MainWindow().WindowTop());
+    dialog.Init(report);
 }
 
 bool App::_FileOpenOBX_Action()

@@ -73,6 +73,7 @@ public:
     bool _PreferenceMenu_Action();
     bool _PrintSceneReport_Action();
     bool _PrintElementReport_Action();
+    void ShowReportsDialog(std::int32_t report);
     bool _FileOpenOBX_Action();
     bool _FileSaveOBX_Action();
     bool _FileImportTagFile_Action();

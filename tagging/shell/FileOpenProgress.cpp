@@ -13,6 +13,7 @@ void FileOpenProgress::Show(std::string_view text, std::string_view title, int m
         window.SetTitle(std::string(title));
     window.Show();
     window.SetMax(maximum);
+    window.DrawNow();
 }
 
 void FileOpenProgress::Update(int steps)

@@ -4,6 +4,8 @@
 #include "platform/rbframework/StaticText.h"
 #include "tagging/shell/App.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kProgressWidth = 350;
@@ -50,9 +52,22 @@ void FileOpenWindow::Closed()
 void FileOpenWindow::update(int steps)
 {
     mProgressBar1->SetValue(mProgressBar1->Value() + steps);
+    DrawWhenMoved();
 }
 
 void FileOpenWindow::SetMax(int maximum)
 {
     mProgressBar1->SetMaximum(maximum);
+    DrawWhenMoved();
+}
+
+void FileOpenWindow::DrawWhenMoved()
+{
+    // The work it reports gives the loop no pass: the bar is drawn as it goes, once a hundredth.
+    const int maximum = mProgressBar1->Maximum();
+    const int hundredths = maximum > 0 ? std::clamp(mProgressBar1->Value(), 0, maximum) * 100 / maximum : 0;
+    if (hundredths == mDrawnHundredths)
+        return;
+    mDrawnHundredths = hundredths;
+    DrawNow();
 }

@@ -14,7 +14,7 @@ class FileOpenWindow : public Window {
 public:
     FileOpenWindow();
 
-    // Adds the steps to the bar, past its maximum too.
+    // Adds the steps to the bar, past its maximum too, and draws it at once when it moved.
     void update(int steps);
     // Changes the bar's scale; its value stays.
     void SetMax(int maximum);
@@ -28,7 +28,11 @@ protected:
     void Closed() override;
 
 private:
+    void DrawWhenMoved();
+
     StaticText* mStaticText1 = nullptr;
     ProgressBar* mProgressBar1 = nullptr;
     std::optional<AutosaveHold> mHold;
+    // The hundredths of the work the bar last showed drawn; -1 before it was first drawn.
+    int mDrawnHundredths = -1;
 };

@@ -24,4 +24,7 @@ public:
     virtual void PreferencesTrigger() = 0;
     // Told at every change of the open document's modified flag.
     virtual void DocumentDirtyDidChange(bool dirty) = 0;
+    // Where the window stands on the screen: the dialogs open there.
+    virtual int WindowLeft() const = 0;
+    virtual int WindowTop() const = 0;
 };

@@ -1,6 +1,7 @@
 #include "tagging/shell/QuendarCopy.h"
 
 #include "Core/Common/base/OBException.h"
+#include "platform/LApplication.h"
 #include "platform/rbframework/FolderItem.h"
 #include "platform/rbframework/RBApplication.h"
 #include "platform/rbframework/RBString.h"
@@ -71,5 +72,9 @@ void QuendarCopy::Listen(RBApplication& application)
         std::cerr << exception.GetMessage() << std::endl;
         return;
     }
-    mTimer = Scheduler::Instance().AddTimer(kListenInterval, kListenInterval, [this] { mServer->HandleNextEvent(); });
+    // A script opened under a modal window would leave the window acting on the script it was opened for.
+    mTimer = Scheduler::Instance().AddTimer(kListenInterval, kListenInterval, [this] {
+        if (!LApplication::IsModalWindowUp())
+            mServer->HandleNextEvent();
+    });
 }

@@ -25,8 +25,8 @@ public:
     // Hands the files (absolute) to the running copy, which opens them; with none it only asks whether one
     // runs. procNotFound or errAETimeout when no copy answered, else the copy's own answer.
     static OSErr HandOver(const std::vector<std::string>& files);
-    // Listens for later starts on the run loop, their files going to the application's OpenDocument; without
-    // a usable address the program runs unheard, saying why on the error stream.
+    // Listens for later starts on the run loop, their files going to the application's OpenDocument once no
+    // modal window is open; without a usable address the program runs unheard, saying why on the error stream.
     void Listen(RBApplication& application);
 
 private:

@@ -169,6 +169,19 @@ TEST_F(ListboxTest, ListIndexSetByCodeRaisesChangeEveryTimeAndPastTheEndSelectsN
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(ListboxTest, DeletingAllRowsRaisesChangeWhenARowWasSelected)
+{
+    Fill({{"one", ""}, {"two", ""}});
+    list.SetListIndex(1);
+    int changes = 0;
+    list.Change = [&] { ++changes; };
+    list.DeleteAllRows();
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(changes, 1);
+    list.DeleteAllRows();
+    EXPECT_EQ(changes, 1) << "nothing was selected";
+}
+
 TEST_F(ListboxTest, ClicksSelectAndDoubleClicksOpenThroughRealEvents)
 {
     Fill({{"one", ""}, {"two", ""}, {"three", ""}});

@@ -30,6 +30,7 @@ TEST(RBStringTest, ComparisonsAndSearchesIgnoreCaseAccentedLettersToo)
     EXPECT_FALSE(RBString::Equal("Cafe", "Caf\x8E"));
     EXPECT_FALSE(RBString::Equal("Caf", "Cafe"));
     EXPECT_EQ(RBString::Uppercase("caf\x8E"), "CAF\x83");
+    EXPECT_EQ(RBString::Lowercase("CAF\x83"), "caf\x8E");
 
     EXPECT_EQ(RBString::InStr("INT. CAF\x83 - DAY", "caf\x8E"), 6);
     EXPECT_EQ(RBString::InStr("abcabc", "BC", 3), 5);

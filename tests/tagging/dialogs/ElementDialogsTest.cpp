@@ -187,6 +187,38 @@ TEST_F(ElementDialogsTest, DoneFilesTheWholeChainInEveryOfTheElementsScenes)
     EXPECT_FALSE(DialogAnswers::Showing("Element Info/Links"));
 }
 
+TEST_F(ElementDialogsTest, TheDialogsShowHeadingsAsTheScriptPrintsThemAndUnnumberedScenesByTheirPlace)
+{
+    Document& document = app.Doc();
+    document.ScriptElementList.SetLetterCase(tagging_dialogs::kHeadingCode, ScriptElement::LetterCase::Capitals);
+    for (const auto& paragraph : document.ParagraphList.List())
+        paragraph->SetElementNumber("");
+    document.ParagraphList.GetParagraphByID(tagging_dialogs::kLastScene)->SetText("ext. garden - night");
+    document.AddElementToElementList(tagging_dialogs::kLastScene, "Props", "bell");
+    const auto row = [](const Listbox& list, int at, int columns) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(list.Cell(at, column));
+        return cells;
+    };
+
+    Scenes().SetListIndex(Scenes().ListCount() - 1);
+    Categories().SetListIndex(CategoryRow("Props"));
+    answers.Then("Add an Element to this Scene", [&] {
+        EXPECT_EQ(row(Window::Instance<ConMenuWindow>().SceneHeadingLB(), 0, 7),
+                  (std::vector<std::string>{"00000042", "7", "EXT. ", "GARDEN ", "NIGHT", "1", "1/8"}));
+        QTest::keyClick(DialogAnswers::Showing("Add an Element to this Scene"), Qt::Key_Escape);
+    });
+    Click(ECG().AddElementPB());
+    EXPECT_EQ(answers.Pending(), 0u);
+
+    ElementLinksWindow& links = LinksFor(ID("bell"));
+    ASSERT_EQ(links.SceneHeadingLB().ListCount(), 1);
+    EXPECT_EQ(row(links.SceneHeadingLB(), 0, 5),
+              (std::vector<std::string>{"00000042", "7", "EXT. ", "GARDEN ", "NIGHT"}));
+    Close(links);
+}
+
 TEST_F(ElementDialogsTest, TheLinksWindowIsModalAndActsOnNoOtherScript)
 {
     FileChain();

@@ -136,6 +136,27 @@ TEST_F(OBXFileIOTest, ElementSettingsGiveCodesMarginsAndTopSpaceCarryingMissingT
               (std::vector<std::int32_t>{1, 108, 72, 2}));
 }
 
+TEST_F(OBXFileIOTest, ParagraphsPrintInTheLetterCaseOfTheirElementsStyleOrOfTheWordProcessorsDefaultForItsName)
+{
+    const auto font = [](const std::string& style) {
+        return "    <FontSpec Font=\"Courier Ombrel\" Size=\"12\"" + style + "/>\n";
+    };
+    const std::string settings = Settings("Scene Heading", font(" Style=\"Bold+AllCaps\"")) +
+                                 Settings("Character", font(" Style=\"\"")) + Settings("Transition") +
+                                 Settings("Shot", font("")) + Settings("Action", font(" Style=\"AllLower\"")) +
+                                 Settings("Dialogue");
+    const std::string paragraphs = Paragraph("Scene Heading", "int. hall - Night") + Paragraph("Character", "ann") +
+                                   Paragraph("Transition", "cut to:") + Paragraph("Shot", "on Ann") +
+                                   Paragraph("Action", "Rain FALLS.") + Paragraph("Dialogue", "Hi, Bob.");
+    ASSERT_TRUE(Open(Script(settings + Content(paragraphs))));
+    std::vector<std::string> printed;
+    for (const auto& paragraph : document.ParagraphList.List())
+        printed.push_back(document.ScriptElementList.PrintedText(*paragraph));
+    EXPECT_EQ(printed, (std::vector<std::string>{"INT. HALL - NIGHT", "ann", "CUT TO:", "ON ANN", "rain falls.",
+                                                 "Hi, Bob."}));
+    EXPECT_EQ(document.ParagraphList.List()[0]->GetText(), "int. hall - Night");
+}
+
 TEST_F(OBXFileIOTest, AScriptWithoutElementSettingsTakesTheStationerys)
 {
     ASSERT_TRUE(Open(Script(Content(Paragraph("Scene Heading", "INT. HALL") + Paragraph("Action", "Rain.")))));

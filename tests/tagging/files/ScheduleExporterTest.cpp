@@ -114,6 +114,24 @@ TEST_F(ScheduleExporterTest, ScenesOrLengthsBeyondSixteenBitsRefuseTheExport)
     EXPECT_THROW(Exported(), std::length_error);
 }
 
+class ScheduleExportOfAScriptTest : public OBXFileFixture {};
+
+TEST_F(ScheduleExportOfAScriptTest, HeadingsGoOutAsTheScriptPrintsThemAndUnnumberedScenesByTheirPlace)
+{
+    const std::string settings =
+        "  <ElementSettings Type=\"General\"/>\n"
+        "  <ElementSettings Type=\"Scene Heading\"><FontSpec Style=\"AllCaps\"/></ElementSettings>\n"
+        "  <ElementSettings Type=\"Action\"/>\n";
+    const auto heading = [](const std::string& text, const std::string& page) {
+        return Paragraph("Scene Heading", text, "      <SceneProperties Page=\"" + page + "\" Length=\"1\"/>\n");
+    };
+    ASSERT_TRUE(Open(Script(settings + Content(heading("int. lighthouse - night", "1") + Paragraph("Action", "Waves.") +
+                                               heading("ext. beach - night", "2")))));
+    const std::string bytes = ScheduleExporter().Build(document);
+    EXPECT_NE(bytes.find(Packet(1, Bytes({0, 1}) + "1\t1\tINT. LIGHTHOUSE - NIGHT\t")), std::string::npos);
+    EXPECT_NE(bytes.find(Packet(1, Bytes({0, 2}) + "2\t2\tEXT. BEACH - NIGHT\t")), std::string::npos);
+}
+
 // The fixture tagged as a user would, exported through the chooser.
 class ScheduleExportFileTest : public ::testing::Test {
 protected:

@@ -187,6 +187,35 @@ TEST_F(DocumentRoadTest, TheFixtureOpenedThroughTheChooserIsShownOneRowAHeadingW
     EXPECT_TRUE(app.Doc().FileDirty()) << "tags were added";
 }
 
+TEST_F(DocumentRoadTest, AScriptTypedInLowerCaseWithoutSceneNumbersIsShownAsItPrintsAndNumberedByPlace)
+{
+    const auto settings = [](const std::string& type, const std::string& style) {
+        return "  <ElementSettings Type=\"" + type + "\"><FontSpec Style=\"" + style + "\"/></ElementSettings>\n";
+    };
+    const auto paragraph = [](const std::string& type, const std::string& text, const std::string& page = "") {
+        const std::string properties = page.empty() ? "" : "<SceneProperties Page=\"" + page + "\" Length=\"1\"/>";
+        return "    <Paragraph Type=\"" + type + "\">" + properties + "<Text>" + text + "</Text></Paragraph>\n";
+    };
+    const std::string lowerCase =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
+        "<Ombrel DocumentType=\"Script\" Version=\"1\">\n" +
+        settings("General", "") + settings("Scene Heading", "AllCaps") + settings("Action", "") +
+        settings("Transition", "AllCaps") + "  <Content>\n" +
+        paragraph("Scene Heading", "int. lighthouse - night", "1") + paragraph("Action", "The lamp turns.") +
+        paragraph("Transition", "cut to:") + paragraph("Scene Heading", "ext. beach - night", "2") +
+        "  </Content>\n</Ombrel>\n";
+    OpenThroughTheChooser(folder.Write("Lighthouse.obx", lowerCase));
+
+    ASSERT_EQ(Scenes().ListCount(), 2);
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"00000000", "1", "INT. ", "LIGHTHOUSE ", "NIGHT", "1", "1"}));
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"00000003", "2", "EXT. ", "BEACH ", "NIGHT", "2", "1"}));
+    std::vector<std::string> shown;
+    for (const auto& canvasParagraph : Named<ScriptCanvasControlGroup>("SCCG").MyScriptCanvas().Paragraphs())
+        shown.push_back(canvasParagraph.Text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"INT. LIGHTHOUSE - NIGHT\r", "The lamp turns.\r", "CUT TO:\r"}));
+    EXPECT_EQ(app.Doc().ParagraphList.List()[0]->GetText(), "int. lighthouse - night") << "the script stays as typed";
+}
+
 enum Code { kHeading = 1, kAction = 2, kCue = 3 };
 
 struct Line {
@@ -203,6 +232,9 @@ protected:
         document.ScriptElementList.AddElement("Scene Heading", kHeading, 108, 72);
         document.ScriptElementList.AddElement("Action", kAction, 108, 72);
         document.ScriptElementList.AddElement("Character", kCue, 252, 144);
+        // As the word processor defines them: headings and cues print in capitals.
+        for (const std::int32_t code : {kHeading, kCue})
+            document.ScriptElementList.SetLetterCase(code, ScriptElement::LetterCase::Capitals);
         for (std::size_t id = 0; id < lines.size(); ++id)
             document.ParagraphList.AddParagraph("", "", "", static_cast<std::int32_t>(id), lines[id].code,
                                                 lines[id].text);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTreeView>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -92,6 +93,30 @@ TEST_F(ListBoxesTest, ElementRowsTakeTheirCategorysStyleAndAnUnknownCategoryTheF
     const QImage image = Image(list);
     EXPECT_TRUE(RedIn(list, image, 0, 0));
     EXPECT_FALSE(RedIn(list, image, 1, 0));
+}
+
+TEST_F(ListBoxesTest, AChosenRowKeepsItsCategorysColourOnAPaleSelection)
+{
+    Categories().FreeList();
+    Categories().AddCategory("Props", Color(0xFF, 0, 0), 0, 0, 0);
+    auto& categories = frame.Add<CategoryListBox>("Categories");
+    categories.SetBounds(0, 0, 150, 100);
+    categories.SetColumnWidths();
+    categories.AddARow(0, 0, "Props");
+    auto& elements = frame.Add<ElementListBox>("Elements");
+    elements.SetBounds(200, 0, 150, 100);
+    elements.AddARow("KNIFE", 1, 0);
+    frame.Show();
+    for (Listbox* list : {static_cast<Listbox*>(&categories), static_cast<Listbox*>(&elements)}) {
+        const int column = list == &categories ? StyledListBox::kNameColumn : 0;
+        list->SetListIndex(0);
+        const QImage image = Image(*list);
+        EXPECT_TRUE(RedIn(*list, image, 0, column));
+        const std::vector<int> cell = list->CellBounds(0, column);
+        const int right = std::min(cell[0] + cell[2], image.width()) - 3;
+        EXPECT_GT(image.pixelColor(right, cell[1] + cell[3] / 2).lightness(), 180)
+            << "the selection under the red name is pale";
+    }
 }
 
 TEST_F(ListBoxesTest, WithNoCategoriesRowsKeepTheListsStyle)

@@ -4,6 +4,8 @@
 
 #include "platform/rbframework/CheckBox.h"
 #include "platform/rbframework/StaticText.h"
+#include "tagging/mainwindow/AllElementsControlGroup.h"
+#include "tagging/mainwindow/AllElementsListBox.h"
 #include "tagging/mainwindow/ElementControlGroup.h"
 #include "tagging/mainwindow/QuendarBevelButton.h"
 #include "tagging/mainwindow/WindowBackdropCanvas.h"
@@ -11,7 +13,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 
 #include <map>
@@ -75,6 +81,18 @@ TEST_F(MainWindowTest, TheFirstRunShowsAnEmptyWindowAtTheBaseSizeWithTheButtonRo
     window->SetHeight(20);
     EXPECT_EQ(window->Width(), 970);
     EXPECT_EQ(window->Height(), 480);
+}
+
+TEST_F(MainWindowTest, AtTheBaseSizeTheRightPaneLiesInsideTheWindowAndItsHeadingsReadWhole)
+{
+    Start();
+    const auto& pane = Named<AllElementsControlGroup>("AECG");
+    EXPECT_EQ(pane.Left() + pane.Width(), window->Width());
+    const QTreeView& view = *pane.AllElementLB().View();
+    const QFontMetrics metrics(view.header()->font());
+    const int margins = 2 * view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view.header());
+    for (const char* heading : {"All elements in the current scene", "All elements in the script"})
+        EXPECT_LE(metrics.horizontalAdvance(heading) + margins, view.viewport()->width()) << heading;
 }
 
 TEST_F(MainWindowTest, TheStoredGeometryIsAppliedUnlessItHidesTheTitleBar)

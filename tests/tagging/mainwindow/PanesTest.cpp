@@ -186,6 +186,16 @@ TEST_F(PanesTest, TheElementPaneEnablesDeleteElementOnlyWithARowChosen)
     list.SetListIndex(-1);
     EXPECT_FALSE(ECG().ClearElementPB().Enabled());
     EXPECT_TRUE(ECG().AddElementPB().Enabled());
+
+    // Rows taken away with the chosen one leave nothing to delete: another category's, or none after Close.
+    list.SetListIndex(0);
+    window->LoadElementListBox(kProps);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_FALSE(ECG().ClearElementPB().Enabled());
+    list.SetListIndex(0);
+    app.Doc().SetDirty(false);
+    ASSERT_TRUE(window->CloseFile());
+    EXPECT_FALSE(ECG().ClearElementPB().Enabled());
 }
 
 TEST_F(PanesTest, ThePanesPlaceThemselvesFromTheSceneListAndTheScriptPane)
@@ -211,7 +221,7 @@ TEST_F(PanesTest, ThePanesPlaceThemselvesFromTheSceneListAndTheScriptPane)
         EXPECT_EQ(AECG().AllElementLB().Height(), c.all - 22);
         EXPECT_EQ(AECG().TogglePB().Top(), c.all - 22);
         EXPECT_EQ(AECG().Left(), CCG().Left() + CCG().Width() + 1);
-        EXPECT_EQ(AECG().Width(), 147);
+        EXPECT_EQ(AECG().Left() + AECG().Width(), window->Width()) << "cut at the window's edge, not beyond it";
         EXPECT_EQ(CCG().CatClearPB().Top(), c.category - 22);
         EXPECT_EQ(ECG().ClearElementPB().Top(), c.element - 22);
     }

@@ -3,7 +3,6 @@
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
 #include "platform/RunLoop.h"
-#include "platform/rbframework/Graphics.h"
 #include "tagging/mainwindow/CanvasScroller.h"
 #include "tagging/mainwindow/CategoryControlGroup.h"
 #include "tagging/mainwindow/CategoryListBox.h"
@@ -13,12 +12,15 @@
 #include "tagging/mainwindow/ScriptCanvasControlGroup.h"
 #include "tagging/mainwindow/ScriptEditField.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -202,18 +204,20 @@ TEST_F(ScriptViewTest, NoRowOrAKeyNamingNoParagraphShowsNothing)
     EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLine)
+TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLineAndNoLineMore)
 {
-    // Bold tags make the lines they are on taller: measured off-screen a size above the fields' text, each
-    // field still shows its last line.
+    // Bold tags make the lines they are on taller: each field still shows its last line, and below it nothing,
+    // so that the space between paragraphs is the script's own.
     for (const auto& [start, length] : {std::pair{0, 3}, std::pair{18, 5}, std::pair{120, 6}})
         app.Doc().ElementInstanceList.AddInstance(0, 1, start, 0, start, length);
+    // Three full lines of its field: a size larger, the words would take a fourth.
+    std::string fullLines;
+    for (int word = 0; word < 36; ++word)
+        fullLines += "word ";
+    app.Doc().ParagraphList.List()[6]->SetText(fullLines);
     Scenes().SetListIndex(0);
     const auto& paragraphs = Canvas().Paragraphs();
     ASSERT_EQ(paragraphs.size(), 9u);
-    Graphics measure;
-    measure.SetTextFont("Courier Ombrel");
-    measure.SetTextSize(13);
     int bottom = 0;
     for (std::size_t index = 0; index < paragraphs.size(); ++index) {
         const ScriptEditField& field = Field(index);
@@ -221,8 +225,9 @@ TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLi
         EXPECT_EQ(field.Left(), Canvas().Left() + paragraph.Left) << index;
         EXPECT_EQ(field.Width(), 612 - paragraph.right - paragraph.Left) << index;
         EXPECT_EQ(field.Top(), bottom + paragraph.extra) << index;
-        EXPECT_LE(static_cast<int>(Edit(field).document()->size().height()), Edit(field).viewport()->height()) << index;
-        EXPECT_EQ(field.Height(), measure.StringHeight(field.Text(), field.Width())) << index;
+        const double shown = Edit(field).document()->size().height();
+        EXPECT_EQ(field.Height(), static_cast<int>(std::ceil(shown))) << index;
+        EXPECT_LE(field.Height(), Edit(field).viewport()->height()) << index;
         bottom = field.Top() + field.Height();
     }
     EXPECT_EQ(paragraphs[0].extra, 24);
@@ -329,6 +334,30 @@ TEST_F(ScriptViewTest, SelectingByKeysPublishesTheSelectionAndCollapsesTheFieldI
     for (std::size_t index = 0; index < Canvas().FieldCount(); ++index)
         EXPECT_EQ(Field(index).SelLength(), 0) << index;
     EXPECT_EQ(app.CurrentSelection().GetSelLength(), 0);
+}
+
+TEST_F(ScriptViewTest, ADragFromInsideAWordToInsideAnotherTakesBothWholeWords)
+{
+    Scenes().SetListIndex(0);
+    ScriptEditField& field = Field(1);
+    QWidget* viewport = Edit(field).viewport();
+    const auto drag = [&](int from, int to) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, PointAt(field, from));
+        QMouseEvent move(QEvent::MouseMove, PointAt(field, to), viewport->mapToGlobal(PointAt(field, to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, PointAt(field, to));
+        RunLoop::Instance().RunUntilIdle();
+    };
+    // "Bob pours coffee. Alice": from inside "pours" to inside "coffee", and back the other way.
+    drag(6, 12);
+    ExpectSelection(1, 1, 4, 12, "pours coffee");
+    drag(19, 1);
+    ExpectSelection(1, 1, 0, 23, "Bob pours coffee. Alice");
+    // From a blank to a word's end: nothing to take.
+    Click(field, PointAt(field, 40));
+    drag(3, 9);
+    ExpectSelection(1, 1, 3, 6, " pours");
 }
 
 TEST_F(ScriptViewTest, AClickInsideTheSelectionTrimsItAndAsksForTheDialog)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 using TagModelTest::Hex;
@@ -50,6 +51,27 @@ TEST(ScriptElementListManager, NamesFindTheFirstDefinitionsCodeIgnoringCaseAndNo
     EXPECT_EQ(list.GetElementByParagraphType(3), list.List()[1]);
     EXPECT_EQ(list.GetElementByElementType(3, 0), list.List()[3]);
     EXPECT_EQ(list.GetElementByParagraphType(2), nullptr);
+}
+
+TEST(ScriptElementListManager, AParagraphPrintsInTheLetterCaseOfItsCodesFirstDefinition)
+{
+    using Case = ScriptElement::LetterCase;
+    ScriptElementListManager list(nullptr);
+    for (const auto& [name, code, letterCase] : {std::tuple{"Scene Heading", 2, Case::Capitals},
+                                                 {"Shout", 3, Case::LowerCase}, {"Action", 4, Case::AsTyped},
+                                                 {"Twin", 2, Case::LowerCase}}) {
+        list.AddElement(name, code, 0, 0);
+        list.List().back()->SetLetterCase(letterCase);
+    }
+    list.SetLetterCase(9, Case::Capitals);
+    ScriptParagraph paragraph;
+    paragraph.SetText("Int. Caf\x8E - night");
+    for (const auto& [code, printed] : {std::pair{2, "INT. CAF\x83 - NIGHT"}, {3, "int. caf\x8E - night"},
+                                        {4, "Int. Caf\x8E - night"}, {9, "Int. Caf\x8E - night"}}) {
+        paragraph.SetElementType(code);
+        EXPECT_EQ(list.PrintedText(paragraph), printed) << code;
+    }
+    EXPECT_EQ(paragraph.GetText(), "Int. Caf\x8E - night") << "the stored text stays as typed";
 }
 
 TEST(ScriptElementListManager, SettingsNumberedAsTheScreenplayReaderNumbersThemGetTheirNumbersAsCodes)

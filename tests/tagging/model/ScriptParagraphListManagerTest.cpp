@@ -1,6 +1,7 @@
 #include "tests/tagging/model/TagModelTestSupport.h"
 
 #include "tagging/model/Document.h"
+#include "tagging/model/SceneNumbers.h"
 #include "tests/tagging/model/CountedListProgress.h"
 #include "tagging/model/TagFormatException.h"
 
@@ -143,6 +144,24 @@ TEST(ScriptParagraphListManager, AScriptWhoseHeadingIsNotTheSecondElementKeepsIt
     AddParagraphs(document.ParagraphList, {3, 2, 1, 3});
     EXPECT_EQ(document.ParagraphList.SceneHeadingCode(), 3);
     EXPECT_EQ(SceneOffsets(document.ParagraphList), (std::vector<std::int32_t>{0, 0, 0, 3, -1}));
+}
+
+TEST(SceneNumbers, AScriptThatNumbersNoSceneGoesByEachHeadingsPlaceAndOneThatNumbersAnyByItsOwn)
+{
+    ScriptParagraphListManager list(nullptr);
+    AddParagraphs(list, {2, 1, 2, 2, 1});
+    list.List()[1]->SetElementNumber("9");
+    list.List()[2]->SetElementNumber("   ");
+    const std::vector<std::string> byPlace = {"1", "9", "2", "3", ""};
+    const SceneNumbers unnumbered(list);
+    for (std::size_t at = 0; at < byPlace.size(); ++at)
+        EXPECT_EQ(unnumbered.Of(*list.List()[at]), byPlace[at]) << at;
+
+    list.List()[3]->SetElementNumber("12A");
+    const SceneNumbers numbered(list);
+    const std::vector<std::string> own = {"", "9", "   ", "12A", ""};
+    for (std::size_t at = 0; at < own.size(); ++at)
+        EXPECT_EQ(numbered.Of(*list.List()[at]), own[at]) << at;
 }
 
 TEST(ScriptParagraphListManager, ElementTypesComeFromTheFirstDefinitionOfEachParagraphType)

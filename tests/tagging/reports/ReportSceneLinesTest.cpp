@@ -34,17 +34,17 @@ TEST(SplitSceneTextTest, HeadingsSplitIntoPrefixLocationAndTime)
     }
 }
 
-TEST(ReportSceneLinesTest, NumbersTakeFourPlacesAndEachReportJoinsThePartsItsOwnWay)
+TEST(ReportSceneLinesTest, NumbersTakeFourPlacesAndEachReportJoinsThePartsItsOwnWayBeforeThePage)
 {
     for (const auto& [number, field] : {std::pair{"5", "   5"}, {"12A", " 12A"}, {"123AB", "23AB"}, {"", "    "},
                                         {"   12", "  12"}})
         EXPECT_EQ(ReportSceneLines::NumberField(number), field) << number;
 
-    EXPECT_EQ(ReportSceneLines::SceneReportLine("12", "INT. KITCHEN - DAY"), "  12 INT.  KITCHEN  - DAY");
-    EXPECT_EQ(ReportSceneLines::SceneReportLine("13", "OMITTED"), "  13  OMITTED");
-    EXPECT_EQ(ReportSceneLines::SceneReportLine("", "INTERIOR"), "      INTERIOR");
-    EXPECT_EQ(ReportSceneLines::SceneReportLine("1", "INT. HOUSE"), "   1 INT.  HOUSE");
+    EXPECT_EQ(ReportSceneLines::SceneReportLine("12", "INT. KITCHEN - DAY", ""), "  12 INT.  KITCHEN  - DAY");
+    EXPECT_EQ(ReportSceneLines::SceneReportLine("13", "OMITTED", " "), "  13  OMITTED");
+    EXPECT_EQ(ReportSceneLines::SceneReportLine("", "INTERIOR", ""), "      INTERIOR");
+    EXPECT_EQ(ReportSceneLines::SceneReportLine("1", "INT. HOUSE", "3"), "   1 INT.  HOUSE  (page 3)");
 
-    EXPECT_EQ(ReportSceneLines::ElementReportLine("12", "INT. HOUSE - DAY"), "  12 INT.  HOUSE  - DAY");
-    EXPECT_EQ(ReportSceneLines::ElementReportLine("1", "INT. HOUSE"), "   1 INT.  HOUSE - ");
+    EXPECT_EQ(ReportSceneLines::ElementReportLine("12", "INT. HOUSE - DAY", ""), "  12 INT.  HOUSE  - DAY");
+    EXPECT_EQ(ReportSceneLines::ElementReportLine("1", "INT. HOUSE", "2A"), "   1 INT.  HOUSE -   (page 2A)");
 }

@@ -25,10 +25,10 @@ protected:
             document.ZAZCategoryList.AddCategory(name, Color(), 0, 0, 0);
         writer.Init(std::make_unique<RecordingSurface>(pages));
     }
-    void Paragraph(const std::string& number, std::int32_t code, const std::string& text)
+    void Paragraph(const std::string& number, std::int32_t code, const std::string& text, const std::string& page = "")
     {
         const auto id = static_cast<std::int32_t>(document.ParagraphList.List().size());
-        document.ParagraphList.AddParagraph(number, "", "", id, code, text);
+        document.ParagraphList.AddParagraph(number, page, "", id, code, text);
     }
     const Drawn& Title() const { return pages.front()[2]; }
 
@@ -60,6 +60,35 @@ TEST_F(ReportsTest, TheSceneReportListsEachHeadingInCapitalsWithItsCategoriesAnd
                                        {"COAT", 80}}));
     EXPECT_EQ(document.ParagraphList.List().front()->GetText(), "int. kitchen - day");
     EXPECT_FALSE(document.FileDirty());
+}
+
+TEST_F(ReportsTest, ScenesOfAScriptWithoutNumbersGoByTheirPlaceWithTheirPagesAndHeadingsAsPrinted)
+{
+    document.ScriptElementList.SetLetterCase(kHeadingCode, ScriptElement::LetterCase::Capitals);
+    Paragraph("", kHeadingCode, "int. lighthouse - night", "1");
+    Paragraph("", kActionCode, "Waves.");
+    Paragraph("", kHeadingCode, "ext. beach - night", "2");
+    Paragraph("", kHeadingCode, "ext. beach - night", "3");
+    for (const std::int32_t scene : {2, 3})
+        document.AddElementToElementList(scene, "Props", "LAMP");
+
+    SceneReport::Print(document, writer);
+    EXPECT_EQ(BodyLines(pages), (Lines{{"   1 INT.  LIGHTHOUSE  - NIGHT  (page 1)", 20},
+                                       {"   2 EXT.  BEACH  - NIGHT  (page 2)", 20},
+                                       {"Props", 60},
+                                       {"LAMP", 80},
+                                       {"   3 EXT.  BEACH  - NIGHT  (page 3)", 20},
+                                       {"Props", 60},
+                                       {"LAMP", 80}}));
+
+    std::vector<DrawnPage> elementPages;
+    ReportManager elementWriter;
+    elementWriter.Init(std::make_unique<RecordingSurface>(elementPages));
+    ElementReport::Print(document, elementWriter, 0, "All Categories");
+    EXPECT_EQ(BodyLines(elementPages), (Lines{{"Props", 40},
+                                              {"LAMP", 60},
+                                              {"   2 EXT.  BEACH  - NIGHT  (page 2)", 80},
+                                              {"   3 EXT.  BEACH  - NIGHT  (page 3)", 80}}));
 }
 
 TEST_F(ReportsTest, WithoutHeadingsOrCategoriesTheReportsAreTheirHeaderAlone)

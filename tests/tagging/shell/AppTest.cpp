@@ -111,12 +111,14 @@ TEST_F(AppTest, TheFileCommandsGoToTheMainWindow)
               (std::vector<std::string>{"OpenOBXDocument", "ImportTagFile", "ExportToZAZ", "PreferencesTrigger"}));
 }
 
-TEST_F(AppTest, TheReportItemsOpenTheReportsDialogForTheirReport)
+TEST_F(AppTest, TheReportItemsOpenTheReportsDialogForTheirReportOverTheMainWindow)
 {
     app.Event_Open();
     Choose("PrintSceneReport");
     EXPECT_EQ(PrintDialog::Shared().WhichReport(), PrintDialog::kSceneReport);
     EXPECT_EQ(PrintDialog::Shared().Title(), "Print Scene Report");
+    EXPECT_EQ(PrintDialog::Shared().Left(), mainWindow.left);
+    EXPECT_EQ(PrintDialog::Shared().Top(), mainWindow.top);
     Choose("PrintElementReport");
     EXPECT_EQ(PrintDialog::Shared().WhichReport(), PrintDialog::kElementReport);
     EXPECT_EQ(PrintDialog::Shared().Title(), "Print Element Report");

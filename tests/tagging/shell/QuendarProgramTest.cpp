@@ -3,7 +3,9 @@
 #include "tests/support/TestPaths.h"
 #include "tests/tagging/shell/ShellTestSupport.h"
 
+#include "Core/Common/base/OBClock.h"
 #include "platform/RunLoop.h"
+#include "platform/rbframework/Window.h"
 #include "tagging/shell/QuendarCopy.h"
 
 #include <QDir>
@@ -49,6 +51,21 @@ protected:
             quendar.setWorkingDirectory(QString::fromStdString(workingFolder));
         quendar.start(QString::fromStdString(TestPaths::BuildFile("bin/quendar")), arguments);
     }
+    // Started in a folder of scripts with the script named as the user names it, and run until it has handed it
+    // over; the folder.
+    std::string StartSecondCopyWith(const std::string& script)
+    {
+        const std::string scripts = folder.Path() + "scripts";
+        QDir().mkpath(QString::fromStdString(scripts));
+        QProcess second;
+        Start(second, {QString::fromStdString(script)}, scripts);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLongestRunMilliseconds);
+        while (second.state() != QProcess::NotRunning && std::chrono::steady_clock::now() < giveUp)
+            RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, std::chrono::milliseconds(50));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+        return scripts;
+    }
     static std::string Output(QProcess& quendar)
     {
         EXPECT_TRUE(quendar.waitForFinished(kLongestRunMilliseconds));
@@ -79,16 +96,32 @@ TEST_F(QuendarProgramTest, ASecondStartHandsItsScriptWithItsAbsoluteNameToTheRun
     app.Event_Open();
     QuendarCopy copy;
     copy.Listen(app);
-    const std::string scripts = folder.Path() + "scripts";
-    QDir().mkpath(QString::fromStdString(scripts));
-    QProcess second;
-    Start(second, {"Other.obx"}, scripts);
+    const std::string scripts = StartSecondCopyWith("Other.obx");
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLongestRunMilliseconds);
-    while ((second.state() != QProcess::NotRunning || mainWindow.calls.empty()) &&
-           std::chrono::steady_clock::now() < giveUp)
+    while (mainWindow.calls.empty() && std::chrono::steady_clock::now() < giveUp)
         RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, std::chrono::milliseconds(50));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(mainWindow.calls, std::vector<std::string>{"OpenDroppedFile " + scripts + "/Other.obx"});
+}
+
+TEST_F(QuendarProgramTest, AScriptHandedOverWhileAModalWindowIsOpenWaitsUntilItCloses)
+{
+    OBHandClock clock;
+    StClockSubstitute substitute{clock};
+    app.Event_Open();
+    QuendarCopy copy;
+    copy.Listen(app);
+    Window modal;
+    modal.ShowModalWithoutWaiting();
+    const std::string scripts = StartSecondCopyWith("Other.obx");
+    for (int tick = 0; tick < 3; ++tick) {
+        clock.Advance(std::chrono::seconds(1));
+        RunLoop::Instance().RunUntilIdle();
+    }
+    EXPECT_TRUE(mainWindow.calls.empty()) << "the second start was answered, but nothing opened under the window";
+
+    modal.Close();
+    clock.Advance(std::chrono::seconds(1));
+    RunLoop::Instance().RunUntilIdle();
     EXPECT_EQ(mainWindow.calls, std::vector<std::string>{"OpenDroppedFile " + scripts + "/Other.obx"});
 }
 

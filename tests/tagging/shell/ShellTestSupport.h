@@ -54,9 +54,13 @@ public:
     void ExportToZAZ(Document& /*document*/) override { calls.push_back("ExportToZAZ"); }
     void PreferencesTrigger() override { calls.push_back("PreferencesTrigger"); }
     void DocumentDirtyDidChange(bool /*dirty*/) override {}
+    int WindowLeft() const override { return left; }
+    int WindowTop() const override { return top; }
 
     std::vector<std::string> calls;
     bool saveSucceeds = true;
+    int left = 140;
+    int top = 90;
     std::function<void()> onSave;
     std::function<void()> onOpen;
 

@@ -5,11 +5,14 @@
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
 #include "platform/rbframework/ProgressBar.h"
+#include "platform/rbframework/RBEventFilter.h"
 #include "platform/rbframework/StaticText.h"
 #include "tagging/shell/AboutWindow.h"
 #include "tagging/shell/FileOpenWindow.h"
 
+#include <QEvent>
 #include <QTest>
+#include <QWidget>
 
 #include <chrono>
 
@@ -64,6 +67,22 @@ TEST_F(ShellWindowsTest, TheProgressBarKeepsItsValueAcrossScalesAndPastItsMaximu
     EXPECT_EQ(fresh.StaticText1().Text(), "");
     EXPECT_EQ(fresh.ProgressBar1().Value(), 0);
     fresh.Close();
+}
+
+TEST_F(ShellWindowsTest, TheBarIsDrawnAsTheWorkGoesThoughTheWorkGivesTheLoopNoPass)
+{
+    app.Progress().Show("Searching Scenes...", "", 400);
+    QWidget& bar = *Window::Instance<FileOpenWindow>().ProgressBar1().Widget();
+    int paints = 0;
+    RBEventFilter::Install(&bar, [&paints](QEvent* event) {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    });
+    for (int step = 0; step < 400; ++step)
+        app.Progress().Update(1);
+    EXPECT_GE(paints, 100) << "once a hundredth at least";
+    EXPECT_LE(paints, 200) << "not at every step";
+    app.Progress().Close();
 }
 
 TEST_F(ShellWindowsTest, NoAutosaveRunsWhileTheProgressWindowShows)
