@@ -108,8 +108,8 @@ void OBSpellCheckDialog::Start()
 
 OBSpellResult OBSpellCheckDialog::FindNextProblem()
 {
-    if (const auto* script = dynamic_cast<const OBSPText*>(TargetText()))
-        OBSmartTypeLists::AddWordsToSpelling(*script);
+    if (auto* script = dynamic_cast<OBSPText*>(TargetText()))
+        OBSmartTypeLists::AddWordsToSpelling(*script, OBSmartTypeLists::Speakers(*script));
     for (;;) {
         if (!mSpellMgr)
             return OBSpellResult::None();

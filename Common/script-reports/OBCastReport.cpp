@@ -3,7 +3,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/script-reports/OBCastReportPrefs.h"
 #include "Common/script-text/OBSPText.h"
-#include "Common/script-text/characters/OBCharacter.h"
+#include "Common/script-text/typing/OBSmartTypeLists.h"
 #include "Common/script-text/typing/OBCharacterElement.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
@@ -75,8 +75,8 @@ bool OBCastReport::DoStep(std::uint32_t& position)
 
 void OBCastReport::BuildCastList()
 {
-    for (const OBCharacter& character : Source().Data().Data().mSmartTypeCharacters) {
-        const std::string name = UpperCase(character.GetName());
+    for (const std::string& character : OBSmartTypeLists::ScriptCharacters(Source())) {
+        const std::string name = UpperCase(character);
         if (FindMember(name) == nullptr)
             mCast.push_back({name, 0, {}, {}});
     }

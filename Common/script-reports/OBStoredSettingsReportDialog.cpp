@@ -9,7 +9,7 @@
 #include "Common/script-reports/OBScriptReportPrefs.h"
 #include "Common/script-reports/OBStatisticsReportPrefs.h"
 #include "Common/script-text/OBSPText.h"
-#include "Common/script-text/characters/OBCharacter.h"
+#include "Common/script-text/typing/OBSmartTypeLists.h"
 #include "Core/Common/strings/OBStringUtil.h"
 
 #include <algorithm>
@@ -18,13 +18,15 @@ OBStoredSettingsReportDialog::OBStoredSettingsReportDialog(std::int32_t kind, OB
 {
     mPrefs = MakePrefs(kind);
     auto* character = dynamic_cast<OBCharacterReportPrefs*>(mPrefs.get());
-    const std::vector<OBCharacter>& characters = source.Data().Data().mSmartTypeCharacters;
-    if (character == nullptr || characters.empty())
+    if (character == nullptr)
+        return;
+    const std::vector<std::string> characters = OBSmartTypeLists::ScriptCharacters(source);
+    if (characters.empty())
         return;
     const auto last = std::max_element(characters.begin(), characters.end(), [](const auto& a, const auto& b) {
-        return OBStringUtil::CompareNoCase(a.GetName(), b.GetName()) < 0;
+        return OBStringUtil::CompareNoCase(a, b) < 0;
     });
-    character->SetCharacterName(last->GetName());
+    character->SetCharacterName(*last);
 }
 
 std::shared_ptr<OBReportPrefs> OBStoredSettingsReportDialog::MakePrefs(std::int32_t kind)

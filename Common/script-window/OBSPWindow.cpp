@@ -2,7 +2,6 @@
 
 #include "Common/scene-panes/OBPaneNavigator.h"
 #include "Common/scene-panes/OBIndexCardPane.h"
-#include "Common/script-pane/OBChangeDisplayModeCommand.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
@@ -23,8 +22,6 @@ void OBSPWindow::StartObserving()
 {
     OBNotificationCenter& center = OBNotificationCenter::Instance();
     center.AddObserver(this, kScriptChanged, &GetScript());
-    center.AddObserver(this, kSplitViewChanged, nullptr);
-    center.AddObserver(this, kChangeDisplayMode, nullptr);
     center.AddObserver(this, kDragAndDropScene, nullptr);
     center.AddObserver(this, kGotToScene, nullptr);
 }
@@ -43,10 +40,6 @@ void OBSPWindow::Notify(const OBNotification& notification)
     const std::string name = notification.GetName();
     if (name == kScriptChanged)
         RefreshInactivePanel();
-    else if (name == kSplitViewChanged && notification.GetSender() == static_cast<const OBSubject*>(mSplitView))
-        MarkDocumentModified();
-    else if (name == kChangeDisplayMode && IsOwnPane(notification.GetSender()))
-        MarkDocumentModified();
     else if (name == kDragAndDropScene)
         FollowSceneDrop(notification.GetSender());
     else if (name == kGotToScene)
@@ -105,10 +98,4 @@ bool OBSPWindow::IsOwnPane(const void* sender) const
         if (panel && sender == static_cast<const void*>(panel->GetDisplayPane()))
             return true;
     return false;
-}
-
-void OBSPWindow::MarkDocumentModified()
-{
-    if (OBSPDocument* document = GetSPDocument())
-        document->SetModified(true);
 }

@@ -1,7 +1,7 @@
 // The platform-neutral part of a script's window: it opens the window on a script panel in the mode the text's
-// layout suits, keeps an index-card or outline panel in step with the script beside it, shows scenes dropped in
-// its scene panel in its script panel, and marks the document modified when the user rearranges this window's
-// panels, so that the arrangement is saved with it.
+// layout suits, keeps an index-card or outline panel in step with the script beside it, and shows scenes dropped in
+// its scene panel in its script panel. Rearranging the panels changes nothing of the script: the arrangement is
+// saved with the script's next save.
 #pragma once
 
 #include "Core/Common/base/OBNotificationCenter.h"
@@ -43,7 +43,6 @@ protected:
 private:
     // A panel beside the script shows the new scene list; two script panels already show it.
     void RefreshInactivePanel();
-    void MarkDocumentModified();
     // The script panel beside the scene pane that sent the drop goes to the first dropped scene.
     void FollowSceneDrop(const void* sender);
     // A card chosen in the active panel: the script panel beside it goes to the card's scene and takes the keys.

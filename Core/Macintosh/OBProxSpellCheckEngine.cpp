@@ -3,6 +3,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/strings/OBStringResource.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineHost.h"
 #include "Core/Macintosh/OBProxUserDictionary.h"
 #include "platform/LinguisticFiles.h"
@@ -123,7 +124,8 @@ OBUserDictionary* OBProxSpellCheckEngine::GetUserDictionary()
 
 bool OBProxSpellCheckEngine::AddIgnoredWord(const std::string& word)
 {
-    const std::string ignored = LearnedForm(word);
+    // Kept with straight quotes, as the words are looked up: a typographic apostrophe is the same word.
+    const std::string ignored = LearnedForm(OBStringUtil::StraightenQuotes(word));
     if (!IsSpellingAvailable() || ignored.empty() || mIgnoredWords.contains(ignored))
         return true;
     if (mIgnoredWords.size() >= kIgnoredWordsCapacity)
@@ -166,7 +168,7 @@ OBSpellProblem OBProxSpellCheckEngine::CheckWord(const std::string& word, int co
 
 bool OBProxSpellCheckEngine::IsKnown(const std::string& word) const
 {
-    return mIgnoredWords.contains(word) || mSpeller->Check(word);
+    return mIgnoredWords.contains(OBStringUtil::StraightenQuotes(word)) || mSpeller->Check(word);
 }
 
 std::set<std::string> OBProxSpellCheckEngine::GetThesaurusLanguages()

@@ -6,6 +6,7 @@
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/script-window/OMSplitView.h"
+#include "Common/split-view/OBView.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 #include <utility>
@@ -59,6 +60,11 @@ OMDocument* OMDisplayMgr::GetFrontMacDocument()
 
 OBDisplayPane* OMDisplayMgr::GetActiveDisplayPane()
 {
+    // A script window's active panel, a scene pane too, whichever window holds the keys.
+    if (OBSplitView* split = GetActiveSplitView()) {
+        OBView* active = split->GetActivePanel();
+        return active ? active->GetDisplayPane() : nullptr;
+    }
     OMDocumentWindow* window = GetFrontDocumentWindow();
     return window ? dynamic_cast<OBDisplayPane*>(window->GetTextPane()) : nullptr;
 }

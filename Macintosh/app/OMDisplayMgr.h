@@ -18,6 +18,7 @@ public:
     OMDisplayMgr() = default;
     ~OMDisplayMgr() noexcept override;
 
+    // A script window's active panel's pane, else the front document window's text pane.
     OBDisplayPane* GetActiveDisplayPane() override;
     OBTextDisplay* GetActiveDisplay() override;
     OBDocument* GetActiveDocument() override;

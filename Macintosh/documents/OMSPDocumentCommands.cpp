@@ -7,6 +7,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/dual-dialogue/OBToggleDualDialogueCommand.h"
+#include "Common/script-text/typing/OBSmartTypeLists.h"
 #include "Core/Common/base/OBApplicationLauncher.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/questions/OBDialogFactory.h"
@@ -217,7 +218,7 @@ void OMSPDocument::OpenDialog(Entry entry, CommandT command)
 
 void OMSPDocument::RunReport(CommandT command)
 {
-    if (command == kCmdCharacterReport && GetSPDocument()->GetSPText()->Data().Data().mSmartTypeCharacters.empty()) {
+    if (command == kCmdCharacterReport && OBSmartTypeLists::ScriptCharacters(*GetSPDocument()->GetSPText()).empty()) {
         OBShowAlert(OBOmbrelString(kNoCharactersString), {}, 0, OBDialogTypeNote);
         return;
     }

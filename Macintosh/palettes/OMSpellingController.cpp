@@ -202,9 +202,11 @@ void OMSpellingController::UpdateControls(const OBSpellResult& result)
     mDialog->SelectProblem(result.mRange);
     const std::string word = mDialog->GetSelectedText();
     Set(kErrorWord, word);
-    Set(kReplacement, word);
     if (problem != kRepeatedWord || word.empty())
         Set(kGuesses, Guesses(problem, word));
+    // A repeated word is deleted, not changed.
+    const std::vector<std::string> guesses = GetList(kGuesses);
+    Set(kReplacement, problem != kRepeatedWord && !guesses.empty() ? guesses.front() : word);
     Set(kReplaceIsDefault, true);
 }
 

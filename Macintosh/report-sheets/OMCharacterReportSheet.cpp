@@ -2,6 +2,7 @@
 
 #include "Common/script-reports/OBCharacterReportPrefs.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/typing/OBSmartTypeLists.h"
 #include "Macintosh/controls/LDataBrowser.h"
 #include "Macintosh/report-sheets/OMCharacterComparator.h"
 #include "Macintosh/report-sheets/OMCharacterReportDataItem.h"
@@ -13,8 +14,8 @@ OMCharacterReportSheet::OMCharacterReportSheet(LWindow& parent, OBSPText& source
 {
     mPrefs = std::make_shared<OBCharacterReportPrefs>();
     mList.AdoptComparator(std::make_unique<OMCharacterComparator>());
-    for (const OBCharacter& character : source.Data().Data().mSmartTypeCharacters)
-        mList.AddItem(std::make_unique<OMCharacterReportDataItem>(character));
+    for (const std::string& name : OBSmartTypeLists::ScriptCharacters(source))
+        mList.AddItem(std::make_unique<OMCharacterReportDataItem>(OBCharacter(name)));
     if (mList.GetItemCount() != 0)
         mList.SelectItem(mList.ItemAtRow(mList.GetItemCount()));
     ShowFont();

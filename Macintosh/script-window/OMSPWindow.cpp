@@ -186,13 +186,13 @@ OMTxeTextPP* OMSPWindow::GetActiveTextView()
     return nullptr;
 }
 
-void OMSPWindow::UpdateTargetTextView()
+void OMSPWindow::UpdateTargetTextView(const void* activatedPane)
 {
     mCurrentTextView = nullptr;
-    auto* target = dynamic_cast<OMTxeTextPP*>(LCommander::GetTarget());
-    if (target && mSplitView) {
+    if (activatedPane && mSplitView) {
         for (OBView* panel : {mSplitView->GetFirstPanel(), mSplitView->GetSecondPanel()})
-            if (OMTextView* view = TextViewOf(panel); view && view->GetTextPane() == target) {
+            if (OMTextView* view = TextViewOf(panel);
+                view && static_cast<const void*>(view->GetDisplayPane()) == activatedPane) {
                 mCurrentTextView = view;
                 break;
             }
@@ -254,7 +254,7 @@ void OMSPWindow::Notify(const OBNotification& notification)
 {
     if (notification.GetName() == kPaneActivated) {
         if (IsOwnPane(notification.GetSender()))
-            UpdateTargetTextView();
+            UpdateTargetTextView(notification.GetSender());
         return;
     }
     OBSPWindow::Notify(notification);

@@ -50,7 +50,7 @@ public:
     // Null when the layout lacks it.
     OMThemeTextBox* GetStatusLine() const { return mStatusLine; }
 
-    // The text view whose pane is the keyboard target; null when the target is in no panel.
+    // The text view whose pane was activated last; null when that was no text pane.
     OMTextView* GetTextView() override { return mCurrentTextView; }
     OMTxeTextPP* GetTextPane() override;
     OBTextDisplay* GetTextDisplay() override;
@@ -59,8 +59,9 @@ public:
     void SetRulerVisible(bool shown) override;
     // The current text pane, else that of the first panel, then of the second; null when no panel shows a text.
     OMTxeTextPP* GetActiveTextView();
-    // The current text view follows the keyboard target; posts "Active Panel Changed".
-    void UpdateTargetTextView();
+    // The current text view becomes that of the activated pane, which a palette or dialog holding the keys may have
+    // activated; posts "Active Panel Changed".
+    void UpdateTargetTextView(const void* activatedPane);
     // The active panel's pane becomes the keyboard target; the window's own commander without an active panel.
     // Null when the current target refuses to let go or the pane refuses to take it.
     LCommander* MakeActivePanelTarget();

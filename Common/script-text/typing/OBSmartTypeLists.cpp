@@ -230,6 +230,19 @@ std::vector<std::string> OBSmartTypeLists::Speakers(OBSPText& text)
     return NamesInScript(text, kCharacters);
 }
 
+std::vector<std::string> OBSmartTypeLists::ScriptCharacters(OBSPText& text)
+{
+    std::vector<std::string> names = Names(text.Data().Data(), kCharacters);
+    for (std::string& speaker : Speakers(text)) {
+        const bool listed = std::any_of(names.begin(), names.end(), [&speaker](const std::string& name) {
+            return OBStringUtil::EqualNoCase(name, speaker);
+        });
+        if (!listed)
+            names.push_back(std::move(speaker));
+    }
+    return names;
+}
+
 void OBSmartTypeLists::AddSpeakers(OBSPText& text)
 {
     const std::string continuedMark = ContinuedMarkOf(text);
@@ -281,7 +294,7 @@ std::string OBSmartTypeLists::RestAfterOverlap(const std::string& paragraph, con
     return word;
 }
 
-void OBSmartTypeLists::AddWordsToSpelling(const OBSPText& text)
+void OBSmartTypeLists::AddWordsToSpelling(const OBSPText& text, const std::vector<std::string>& speakers)
 {
     if (OBSpellCheckEngineImp::Instance() == nullptr)
         return;
@@ -294,6 +307,8 @@ void OBSmartTypeLists::AddWordsToSpelling(const OBSPText& text)
         for (const std::string& name : Names(lists, kind))
             IgnoreWordsOf(name, capitalised, engine);
     }
+    for (const std::string& name : speakers)
+        IgnoreWordsOf(name, true, engine);
     if (text.MoreContinued().GetAutomaticCharacterContinueds() != 0)
         IgnoreWordsOf(ContinuedMarkOf(text), false, engine);
 }

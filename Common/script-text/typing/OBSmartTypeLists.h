@@ -38,6 +38,8 @@ public:
     static void Rebuild(OBSPText& text, std::int32_t kind);
     // Every character with a cue in the script, in the order a rebuilt list would hold them.
     static std::vector<std::string> Speakers(OBSPText& text);
+    // The characters' list, then the speakers it lacks, each name once ignoring case.
+    static std::vector<std::string> ScriptCharacters(OBSPText& text);
     // Speakers the characters' list lacks join it at its end; listed characters keep their places and actors.
     static void AddSpeakers(OBSPText& text);
     static bool IsKnownCharacter(const OBSPTextData::Stored& lists, const std::string& cue);
@@ -49,6 +51,6 @@ public:
                                                        bool allCapitals, bool alphabetize);
     // What inserting the word at the paragraph's end adds, overlapping the paragraph's end with the word's start.
     static std::string RestAfterOverlap(const std::string& paragraph, const std::string& word);
-    // Every word of every list as words the spelling engine ignores.
-    static void AddWordsToSpelling(const OBSPText& text);
+    // Every word of every list, and of the speakers the lists may lack, as words the spelling engine ignores.
+    static void AddWordsToSpelling(const OBSPText& text, const std::vector<std::string>& speakers);
 };

@@ -46,7 +46,7 @@ bool OBSmartTypeMgr::IsKnownCharacter(const OBSPText& text, const std::string& c
     return OBSmartTypeLists::IsKnownCharacter(text.Data().Data(), cue);
 }
 
-void OBSmartTypeMgr::AddSmartTypeWordsToSpelling(const OBSPText& text) const
+void OBSmartTypeMgr::AddSmartTypeWordsToSpelling(const OBSPText& text, const std::vector<std::string>& speakers) const
 {
-    OBSmartTypeLists::AddWordsToSpelling(text);
+    OBSmartTypeLists::AddWordsToSpelling(text, speakers);
 }

@@ -68,5 +68,5 @@ public:
     void SetList(OBSPText& text, const std::vector<std::string>& names, std::int32_t kind);
     bool IsKnownCharacter(const OBSPText& text, const std::string& cue) const;
     // So that the names of the script are not taken for misspellings.
-    void AddSmartTypeWordsToSpelling(const OBSPText& text) const;
+    void AddSmartTypeWordsToSpelling(const OBSPText& text, const std::vector<std::string>& speakers) const;
 };

@@ -2,6 +2,7 @@
 // is opened, what it is titled, and that a cancelled sheet opens nothing.
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/support/MemoryPrefs.h"
+#include "tests/Common/ScriptParagraphs.h"
 
 #include "Common/rich-text/OBRTDocument.h"
 #include "Common/script-document/OBReportFactory.h"
@@ -131,6 +132,18 @@ TEST_F(OBReportFactoryTest, TheCharacterReportIsMadeForTheLastCharacterIgnoringC
                                                                   OBCharacter("ANN")};
     mDocument->MakeReport(OBReportImp::kCharacterReport);
     EXPECT_EQ(Title(0), "Pilot - " + OBReportImp::OmbrelString(482) + " zed");
+}
+
+// A typed script's cues are its characters, whether its character list has them or not.
+TEST_F(OBReportFactoryTest, TheCharacterReportOfAScriptWithoutACharacterListIsMadeForACuesName)
+{
+    SetScriptParagraphs(mDocument->GetScript(), {{OBElement::kCharacter, "ANN"},
+                                                 {OBElement::kDialogue, "Hi."},
+                                                 {OBElement::kCharacter, "DR. OKAFOR (CONT'D)"},
+                                                 {OBElement::kDialogue, "Hello."}});
+    mDocument->GetSPText()->Data().Data().mSmartTypeCharacters.clear();
+    mDocument->MakeReport(OBReportImp::kCharacterReport);
+    EXPECT_EQ(Title(0), "Pilot - " + OBReportImp::OmbrelString(482) + " DR. OKAFOR");
 }
 
 } // namespace

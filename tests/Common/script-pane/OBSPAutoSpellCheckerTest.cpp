@@ -1,5 +1,5 @@
-// Spelling as one types in a script: the names smart type knows pass once the spelling cache is updated, and a
-// parenthetical may open with a small letter.
+// Spelling as one types in a script: the names smart type knows and the cues' names pass once the spelling cache is
+// updated, and a parenthetical may open with a small letter.
 #include "Common/script-pane/OBIgnoreUncapInParentheticals.h"
 #include "Common/script-pane/OBSPAutoSpellChecker.h"
 
@@ -39,6 +39,21 @@ TEST_F(OBSPAutoSpellCheckerTest, UpdatingTheSpellingCacheIgnoresTheNamesSmartTyp
     EXPECT_FALSE(Ignores("ZORBEK"));
 
     checker.SetEnabled(true);
+    manager->SyncIgnoredWords();
+    EXPECT_TRUE(Ignores("ZORBEK"));
+}
+
+TEST_F(OBSPAutoSpellCheckerTest, TheNamesOfCuesTheCharacterListLacksAreIgnoredAndReadAgainAfterAnEdit)
+{
+    Fill({{OBElement::kCharacter, "DR. OKAFOR"}, {OBElement::kDialogue, "Hello."}});
+    Text().Data().Data().mSmartTypeCharacters.clear();
+    auto manager = boost::make_shared<OBTxeTextSpellMgr>(&Text(), boost::shared_ptr<OBIgnoreUncapPolicy>());
+    OBSPAutoSpellChecker checker(&Text(), manager);
+    manager->SyncIgnoredWords();
+    EXPECT_TRUE(Ignores("OKAFOR"));
+    EXPECT_TRUE(Ignores("Okafor"));
+
+    Text().InsertText("ZORBEK ", OBRangeSpec(0), false, false);
     manager->SyncIgnoredWords();
     EXPECT_TRUE(Ignores("ZORBEK"));
 }

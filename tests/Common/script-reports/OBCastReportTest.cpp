@@ -90,9 +90,18 @@ TEST_F(OBCastReportTest, AllColumnsOffGivesTheNameAndOneTab)
     EXPECT_EQ(text, mHeading + S(122) + "\t\r\rMARY\t\rJOHN\t\rJOHN SMITH\t\rSMITH\t\rBOB\t\r");
 }
 
-TEST_F(OBCastReportTest, AnEmptyCharacterListGivesTheHeadingsAlone)
+// The listed characters come first, then the speakers the list lacks, each once whatever its case.
+TEST_F(OBCastReportTest, SpeakersTheCharacterListLacksAreOfTheCast)
+{
+    SetCast({"EVE", "MARY"});
+    EXPECT_EQ(Run(114, false, false, false),
+              mHeading + S(122) + "\t\r\rMARY\t\rBOB\t\rJOHN\t\rJOHN SMITH\t\r");
+}
+
+TEST_F(OBCastReportTest, AScriptWithoutCuesOrACharacterListGivesTheHeadingsAlone)
 {
     SetCast({});
+    Fill({{OBElement::kAction, "Nobody speaks."}});
     EXPECT_EQ(Run(115), mHeading + S(122) + "\t\t" + S(517) + "\t" + S(121) + "\t" + S(120) + "\r\r");
 }
 

@@ -41,6 +41,32 @@ protected:
         RunReport(OBReportImp::kSceneReport, prefs);
         return ResultText();
     }
+    // The report in script order on a letter page, whose heads line, after the number head, and the entry given
+    // share their tab stops; answers the report.
+    std::string ExpectHeadsOverTheirColumns(const std::string& numberHead, const std::string& entry)
+    {
+        Result().SetFrame({0, 0, 612, 792});
+        const std::string text = Run(101);
+        const std::string heads = numberHead + S(106) + "\t" + S(107) + "\t" + S(108) + "\r";
+        const auto at = [&text](const std::string& part, std::size_t after) {
+            const std::size_t found = text.find(part, after);
+            EXPECT_NE(found, std::string::npos) << part;
+            return static_cast<std::int32_t>(found);
+        };
+        const std::int32_t headingHead = at(heads, 0) + static_cast<std::int32_t>(numberHead.size());
+        const std::int32_t line = at(entry, 0);
+        const auto left = [this](std::int32_t offset) { return Result().PositionRect(false, false, offset).Left(); };
+        const std::int32_t pageHeadEnd = headingHead + static_cast<std::int32_t>(S(106).size() + 1 + S(107).size());
+        const std::int32_t lengthHeadEnd = pageHeadEnd + 1 + static_cast<std::int32_t>(S(108).size());
+        const std::int32_t pageEnd = line + static_cast<std::int32_t>(entry.size()) - 1;
+        const std::int32_t lengthEnd = at("\r", pageEnd + 1);
+        const std::int32_t headingStart = line + static_cast<std::int32_t>(entry.find('\t') + 1);
+        EXPECT_EQ(left(headingHead), left(numberHead.empty() ? line : headingStart));
+        EXPECT_NEAR(left(pageHeadEnd), left(pageEnd), 1);
+        EXPECT_NEAR(left(lengthHeadEnd), left(lengthEnd), 1);
+        EXPECT_LT(left(pageHeadEnd), left(lengthHeadEnd));
+        return text;
+    }
     // The report from the line after the label on.
     std::string After(const std::string& text, std::int32_t label)
     {
@@ -75,27 +101,23 @@ TEST_F(OBSceneReportTest, EachColumnHeadStandsOverItsColumn)
 {
     FillTeaserAndScenes();
     Text().Data().Data().mSceneNumberMgr.SetSceneNumberAt("1", OBTextPosition(OffsetOf("INT. KITCHEN")));
-    Result().SetFrame({0, 0, 612, 792});
-    const std::string text = Run(101);
-    const std::string heads = S(105) + "\t" + S(106) + "\t" + S(107) + "\t" + S(108) + "\r";
-    const std::string entry = "1\tINT. KITCHEN - DAY\t1\t";
-    const auto at = [&text](const std::string& part, std::size_t after) {
-        const std::size_t found = text.find(part, after);
-        EXPECT_NE(found, std::string::npos) << part;
-        return static_cast<std::int32_t>(found);
-    };
-    const std::int32_t head = at(heads, 0);
-    const std::int32_t line = at(entry, 0);
-    const auto left = [this](std::int32_t offset) { return Result().PositionRect(false, false, offset).Left(); };
-    const std::int32_t headingHead = head + static_cast<std::int32_t>(S(105).size()) + 1;
-    const std::int32_t pageHeadEnd = headingHead + static_cast<std::int32_t>(S(106).size() + 1 + S(107).size());
-    const std::int32_t lengthHeadEnd = pageHeadEnd + 1 + static_cast<std::int32_t>(S(108).size());
-    const std::int32_t pageEnd = line + static_cast<std::int32_t>(entry.size()) - 1;
-    const std::int32_t lengthEnd = at("\r", pageEnd + 1);
-    EXPECT_EQ(left(headingHead), left(line + 2));
-    EXPECT_NEAR(left(pageHeadEnd), left(pageEnd), 1);
-    EXPECT_NEAR(left(lengthHeadEnd), left(lengthEnd), 1);
-    EXPECT_LT(left(pageHeadEnd), left(lengthHeadEnd));
+    ExpectHeadsOverTheirColumns(S(105) + "\t", "1\tINT. KITCHEN - DAY\t1\t");
+}
+
+// A script as typed: six scenes whose headings are in lower case, and cues its character list lacks.
+TEST_F(OBSceneReportTest, ATypedScriptsReportOpensWithItsTitleAndEachHeadStandsOverItsColumn)
+{
+    ScriptParagraphList typed;
+    for (int scene = 1; scene <= 6; ++scene) {
+        typed.push_back({OBElement::kSceneHeading, "int. room " + std::to_string(scene) + " - day"});
+        typed.push_back({OBElement::kAction, "Something happens here."});
+        typed.push_back({OBElement::kCharacter, scene % 2 == 0 ? "ann" : "DR. OKAFOR"});
+        typed.push_back({OBElement::kDialogue, "Hello there."});
+    }
+    Fill(typed);
+    Text().Data().Data().mSmartTypeCharacters.clear();
+    const std::string text = ExpectHeadsOverTheirColumns("", "INT. ROOM 2 - DAY\t1\t");
+    EXPECT_EQ(text.substr(0, text.find('\r')), "Pilot -- " + S(100));
 }
 
 TEST_F(OBSceneReportTest, AScriptWithoutHeadingsIsOneLeadInLongestAndShortestAtOnce)

@@ -158,6 +158,14 @@ TEST_F(OBProxSpellCheckEngineTest, TheIgnoreListKeepsWordsWithoutTheirStopsTillT
     EXPECT_EQ(Check({"Zorbek"}), std::vector<OBSpellProblem>{kMisspelledWord});
 }
 
+// The text holds typographic apostrophes where smart quotes are on, the continued mark the program adds among them.
+TEST_F(OBProxSpellCheckEngineTest, AnIgnoredWordIsKnownWithEitherApostrophe)
+{
+    ASSERT_TRUE(mEngine->AddIgnoredWord("CONT'D"));
+    ASSERT_TRUE(mEngine->AddIgnoredWord("O\xD5VLARG"));
+    EXPECT_EQ(Check({"CONT\xD5D", "CONT'D", "O'VLARG", "O\xD5VLARG"}), std::vector<OBSpellProblem>(4, kNoProblem));
+}
+
 TEST_F(OBProxSpellCheckEngineTest, LearntWordsAreKeptInTheUsersFileAcrossARestart)
 {
     ASSERT_TRUE(mEngine->HasUserDictionary());

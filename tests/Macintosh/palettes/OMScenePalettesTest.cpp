@@ -19,13 +19,18 @@
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Macintosh/OMCarbonUtils.h"
 #include "Macintosh/app/OMDisplayMgr.h"
 #include "Macintosh/app/OMOmbrelApp.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/documents/OMTextView.h"
 #include "Macintosh/script-window/OMSPWindow.h"
+#include "Macintosh/script-window/OMSplitView.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
+#include "Macintosh/palettes/OMFindController.h"
+#include "Macintosh/palettes/OMFindDialog.h"
+#include "Macintosh/palettes/OMFindWindow.h"
 #include "Macintosh/palettes/OMNavigatorWindow.h"
 #include "Macintosh/palettes/OMSPIWindow.h"
 #include "Macintosh/palettes/OMSceneDynamicTable.h"
@@ -47,6 +52,7 @@
 #include "tests/support/WindowMenuItem.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -321,7 +327,6 @@ protected:
     {
         mClock.Advance(by);
         mApp->RunUntilIdle();
-        OBTimeHandler::Dispatch();
     }
 
     TemporaryFolder mFolder;
@@ -527,6 +532,53 @@ TEST_F(OMScenePalettesViewsTest, RowsClickedInAnyOrderStayDrawnAndTakeTheScriptA
     mApp->RunUntilIdle();
     EXPECT_EQ(QString::fromStdString(Script().GetScene(3).SceneSummary()).toLower(), "storm");
     EXPECT_EQ(Script().GetScene(4).SceneSummary(), "");
+}
+
+// Going to a page from the find panel activates the script's pane while the panel holds the keys: the panel goes on
+// from there, and the navigator lists the script's scenes once the script's window is in front again.
+TEST_F(OMScenePalettesViewsTest, AGoToFromTheFindPanelLeavesThePanelAndTheNavigatorOnTheScript)
+{
+    ScriptParagraphList paragraphs;
+    const std::string longAction(700, 'x');
+    for (int scene = 1; scene <= 12; ++scene) {
+        paragraphs.push_back({OBElement::kSceneHeading, "INT. ROOM " + std::to_string(scene) + " - DAY"});
+        paragraphs.push_back({OBElement::kAction, longAction});
+    }
+    SetScriptParagraphs(Script(), paragraphs);
+    Script().UpdateSceneListNow();
+    PutCaretInScene(0);
+    OBSPText& text = *Script().GetText();
+    ASSERT_GE(text.PageCount(true), 4);
+    QAbstractItemModel& rows = *TableView().model();
+    ASSERT_EQ(rows.rowCount(), 12);
+    const auto pageAtCaret = [&text] { return text.PageLabelAt(text.RangeOf(gSelectionRangeSpec).mStart, false); };
+
+    mApp->ObeyCommand(kCmdGoToPage, nullptr);
+    mApp->RunUntilIdle();
+    auto& find = static_cast<OMFindDialog&>(*OBFindDialog::Instance());
+    const auto click = [&](SInt32 button) {
+        dynamic_cast<QAbstractButton*>(find.GetWindow().GetControl(button).GetControlRef())->click();
+        mApp->RunUntilIdle();
+    };
+    find.GetController().Set(OMFindController::kGoToPage, std::string("3"));
+    click(OMFindWindow::kGoButtonID);
+    EXPECT_EQ(pageAtCaret(), "3");
+    click(OMFindWindow::kNextButtonID);
+    EXPECT_EQ(pageAtCaret(), "4");
+
+    // The window system activates the script's window as the panel closes.
+    find.GetWindow().Close();
+    mDocument->GetSPWindow()->Activate();
+    mApp->RunUntilIdle();
+    EXPECT_EQ(rows.rowCount(), 12);
+}
+
+TEST_F(OMScenePalettesViewsTest, TheNavigatorListsTheScenesWhileSummaryCardsAreTheActivePanel)
+{
+    PutCaretInScene(0);
+    mDocument->GetSPWindow()->GetSplitView()->ProcessCommand(kCmdSummaryCards);
+    mApp->RunUntilIdle();
+    EXPECT_EQ(TableView().model()->rowCount(), 3);
 }
 
 TEST_F(OMScenePalettesViewsTest, HeaderClicksSortAndReverseAndHidingTheSortedColumnSortsByOrder)

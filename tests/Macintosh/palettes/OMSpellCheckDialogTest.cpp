@@ -249,3 +249,21 @@ TEST_F(OMSpellCheckDialogTest, AWordAddedOnTheUserDictionaryTabIsKeptWhenTheTabI
 }
 
 } // namespace
+
+// The continued mark the program adds, typographic apostrophe and all, and the names the script's cues use pass
+// though its character list lacks them; Change To offers the first guess.
+TEST_F(OMSpellCheckDialogTest, TheProgramsContinuedMarkAndTheCuesNamesPassAndChangeToOffersTheFirstGuess)
+{
+    ASSERT_NE(mScript, nullptr);
+    SetScriptParagraphs(mScript->GetScript(), {{OBElement::kCharacter, "DR. OKAFOR"},
+                                               {OBElement::kDialogue, "Okafor is here."},
+                                               {OBElement::kCharacter, "DR. OKAFOR (CONT\xD5" "D)"},
+                                               {OBElement::kDialogue, "We recieve."}});
+    Text().Data().Data().mSmartTypeCharacters.clear();
+    Select(0, 0);
+    mApp.ObeyCommand(kCmdSpelling, nullptr);
+    EXPECT_EQ(Values().GetString(Controller::kErrorWord), "recieve");
+    const std::vector<std::string> guesses = Values().GetList(Controller::kGuesses);
+    ASSERT_FALSE(guesses.empty());
+    EXPECT_EQ(Values().GetString(Controller::kReplacement), guesses.front());
+}

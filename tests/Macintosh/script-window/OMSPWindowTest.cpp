@@ -1,9 +1,9 @@
-// The script window: the panels it opens with, the arrangement it gives its document to save and takes back, which
-// notifications mark its document modified, its activation posts, its element hint, and both panels of a split
+// The script window: the panels it opens with, the arrangement it gives its document to save and takes back without
+// marking its document modified, its activation posts, its element hint, and both panels of a split
 // drawing the script while the keys stay with one.
 #include "Macintosh/script-window/OMSPWindow.h"
 
-#include "Common/script-pane/OBChangeDisplayModeCommand.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Common/elements/OBElement.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
@@ -138,32 +138,6 @@ TEST_F(OMSPWindowTest, ANewScriptOpensOnOneScriptPanelInTheModeItsLayoutSuitsWit
     EXPECT_EQ(manager.GetActiveSplitView(), &Split());
 }
 
-TEST_F(OMSPWindowTest, AWindowsPanelChangesMarkItsOwnDocumentModifiedAndNoOther)
-{
-    OMSPDocument* other = OMSPDocument::Make(&mApp, {});
-    ASSERT_NE(other, nullptr);
-    struct Case {
-        const char* what;
-        std::string name;
-        const void* sender;
-        bool marksThis;
-        bool marksOther;
-    } cases[] = {
-        {"this split view", kSplitViewChanged, static_cast<const OBSubject*>(&Split()), true, false},
-        {"the other split view", kSplitViewChanged, static_cast<const OBSubject*>(&Split(other)), false, true},
-        {"this panel", kChangeDisplayMode, Split().GetFirstPanel()->GetDisplayPane(), true, false},
-        {"the other panel", kChangeDisplayMode, Split(other).GetFirstPanel()->GetDisplayPane(), false, true},
-        {"no sender", kChangeDisplayMode, nullptr, false, false},
-    };
-    for (const Case& c : cases) {
-        mDocument->SetModified(false);
-        other->SetModified(false);
-        OBNotificationCenter::Instance().Post(c.name, c.sender);
-        EXPECT_EQ(mDocument->IsModified(), c.marksThis) << c.what;
-        EXPECT_EQ(other->IsModified(), c.marksOther) << c.what;
-    }
-}
-
 TEST_F(OMSPWindowTest, BringingAScriptWindowForwardAgainIsNoEditOfItsScript)
 {
     OMSPDocument* other = OMSPDocument::Make(&mApp, {});
@@ -176,13 +150,23 @@ TEST_F(OMSPWindowTest, BringingAScriptWindowForwardAgainIsNoEditOfItsScript)
     EXPECT_FALSE(other->IsModified());
 }
 
-TEST_F(OMSPWindowTest, SplittingAndSwappingThroughTheMenuMarkTheDocumentModified)
+// A view is no edit of the script: the arrangement goes with the next save the script's own changes call for.
+TEST_F(OMSPWindowTest, ChangingTheViewThroughTheMenuLeavesTheScriptUnmodifiedAndTheNextSaveKeepsIt)
 {
-    for (const CommandT command : {50304, 50307, 50306}) {
+    for (const CommandT command : {kCmdSplitHorizontally, kCmdSwapPanels, kCmdSummaryCards, kCmdSpeedView,
+                                   kCmdNormalView}) {
         mDocument->SetModified(false);
         EXPECT_TRUE(Split().ProcessCommand(command)) << command;
-        EXPECT_TRUE(mDocument->IsModified()) << command;
+        EXPECT_FALSE(mDocument->IsModified()) << command;
     }
+    const OBSplitViewState shown = Window().GetSplitViewState();
+    ASSERT_EQ(shown.GetSplitMode(), OBSplitView::kStacked);
+    SetScriptParagraphs(Script().GetScript(), {{OBElement::kAction, "An edit."}});
+    const OBFileSpec file(mFolder.Path() + "/Views.obx");
+    mDocument->WriteSafely(file);
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(Window(reopened).GetSplitViewState(), shown);
 }
 
 TEST_F(OMSPWindowTest, TheScriptChangingRefreshesAPanelBesideTheScriptButNotASecondScriptPanel)

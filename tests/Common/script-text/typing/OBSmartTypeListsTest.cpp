@@ -145,7 +145,7 @@ TEST_F(OBSmartTypeListsTest, EveryListWordReachesTheSpellingEngineThrice)
     Stored().mSmartTypeCharacters = {OBCharacter("Mary Jo")};
     Stored().mSmartTypeLocations = {OBNameObject("Old MILL")};
 
-    Lists::AddWordsToSpelling(Text());
+    Lists::AddWordsToSpelling(Text(), {});
 
     const auto count = [&](const std::string& word) {
         return std::count(engine.mIgnored.begin(), engine.mIgnored.end(), word);
