@@ -38,6 +38,10 @@ const std::string kScript =
     R"(<Paragraph Type="Action"><Text>They leave.</Text></Paragraph>)"
     R"(</Content><UserDocumentData><Other a="1"/></UserDocumentData></Ombrel>)";
 
+// A scene whose action starts with a name and names a thing in its middle.
+const std::string kNight = Script(Content(Paragraph("Scene Heading", "EXT. HILL - NIGHT") +
+                                          Paragraph("Action", "Keira waits by the telescope.")));
+
 // Each element of the name, with the line break and indent before it, out of the bytes; with `onlyEmpty`, only
 // those holding nothing but white space.
 void Erase(std::string& bytes, const std::string& name, bool onlyEmpty)
@@ -99,6 +103,28 @@ protected:
         const std::string all = spText.GetText(OBRangeSpec(0, spText.TextLength()), false, false);
         const auto at = static_cast<std::int32_t>(all.find(text));
         spText.InsertText(inserted, OBRangeSpec(at), false, true);
+    }
+
+    // Edited in the word processor where the first occurrence of the word starts, moved by `from`: `deleted`
+    // characters taken out there, then `inserted` typed.
+    void EditAt(const std::string& word, std::int32_t from, std::int32_t deleted, const std::string& inserted)
+    {
+        OBSPText& spText = *mScript->GetText();
+        const std::string all = spText.GetText(OBRangeSpec(0, spText.TextLength()), false, false);
+        const auto at = static_cast<std::int32_t>(all.find(word)) + from;
+        if (deleted > 0)
+            spText.DeleteText(OBRangeSpec(at, at + deleted));
+        if (!inserted.empty())
+            spText.InsertText(inserted, OBRangeSpec(at), false, true);
+    }
+    // The tags of the file as the tagging program reads them.
+    std::vector<std::string> TaggedTextsOf(const std::string& bytes)
+    {
+        Document read;
+        OBXFileIO reader(mProgress, TreeStationery());
+        if (!reader.LoadXML(FolderItem(mFolder.Write("Read.obx", bytes)), read))
+            return {"not read"};
+        return TaggedTexts(read);
     }
 
     // Each tag's text, as the paragraph it names holds it.
@@ -176,4 +202,46 @@ TEST_F(OBXWordProcessorTest, ATaggedScriptKeepsTheWordProcessorsBytesAndItsTagsF
     ASSERT_EQ(edited.ElementInstanceList.List().size(), 5U);
     EXPECT_EQ(edited.ElementInstanceList.List()[3]->ParagraphID(), 6);
     EXPECT_EQ(edited.ElementInstanceList.List()[4]->ParagraphID(), 8);
+}
+
+// Typing or deleting before a tagged word, at its start, inside it or at its end leaves the tag on the word as it
+// now stands, at a paragraph's start as in its middle.
+TEST_F(OBXWordProcessorTest, ATagCoversItsWordThroughEditsAroundAndInsideIt)
+{
+    const FolderItem file(mFolder.Write("Tagged.obx", kNight));
+    Document document;
+    document.ZAZCategoryList.LoadDefaultCategories();
+    OBXFileIO tagging(mProgress, TreeStationery());
+    ASSERT_TRUE(tagging.LoadXML(file, document));
+    Tag(document, 1, "Keira", "Cast Members");
+    Tag(document, 1, "telescope", "Props");
+    ASSERT_TRUE(tagging.SaveXML(document));
+    const std::string tagged = ReadFile(file.Path());
+
+    struct Case {
+        const char* edit;
+        const char* word;
+        std::int32_t from;
+        std::int32_t deleted;
+        const char* inserted;
+        std::vector<std::string> covered;
+    };
+    const Case cases[] = {
+        {"typed before", "telescope", -4, 0, "old ", {"Keira", "telescope"}},
+        {"typed at the paragraph's start", "Keira", 0, 0, "At midnight, ", {"Keira", "telescope"}},
+        {"typed at a word's start", "telescope", 0, 0, "brass ", {"Keira", "telescope"}},
+        {"typed inside", "Keira", 3, 0, "x", {"Keixra", "telescope"}},
+        {"typed at the end", "telescope", 9, 0, "s", {"Keira", "telescope"}},
+        {"deleted before", "telescope", -4, 4, "", {"Keira", "telescope"}},
+        {"deleted at the start", "Keira", 0, 2, "", {"ira", "telescope"}},
+        {"deleted inside", "telescope", 3, 3, "", {"Keira", "telope"}},
+        {"deleted at the end", "Keira", 3, 2, "", {"Kei", "telescope"}},
+        {"deleted after", "Keira", 5, 6, "", {"Keira", "telescope"}},
+        {"deleted whole", "telescope", 0, 9, "", {"Keira", ""}},
+    };
+    for (const Case& c : cases) {
+        LoadInWordProcessor(tagged);
+        EditAt(c.word, c.from, c.deleted, c.inserted);
+        EXPECT_EQ(TaggedTextsOf(SavedByWordProcessor()), c.covered) << c.edit;
+    }
 }
