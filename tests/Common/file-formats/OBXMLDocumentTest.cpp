@@ -383,6 +383,35 @@ TEST_F(OBXMLDocumentTest, ADocumentWithCharactersMacRomanCannotHoldWarnsOnce)
     EXPECT_NE(responder.LastAsked().mMessage.find("Pilot.obx"), std::string::npos);
 }
 
+// XML 1.1 holds control characters as references, which the 1.0 files this program writes cannot: each is read as
+// "?", the script's own and those of other programs' data alike, with the one warning, so that the file saved
+// opens again in both programs.
+TEST_F(OBXMLDocumentTest, ControlCharactersOfAnXML11ScriptAreReadAsQuestionMarksAndTheSavedFileOpensAgain)
+{
+    FakePlatform platform;
+    PlainDocument document;
+    document.Initialize(&platform);
+    OBXMLDocumentParts parts = Parts();
+    parts.document = &document;
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    OBXMLDocumentFactory::Instance()
+        .CreateFromBytes("<?xml version=\"1.1\" encoding=\"UTF-8\"?>\n" +
+                         Script("<Content><Paragraph><Text>Kei&#x1;ra</Text><UserParagraphData>"
+                                "<Tags><Tag Offset=\"0\" Text=\"Kei&#x1;ra\">a&#x2;b</Tag></Tags></UserParagraphData>"
+                                "</Paragraph></Content><UserDocumentData><Names Text=\"Bo&#x1F;b\"/></UserDocumentData>"))
+        ->ReadInto(parts, "Pilot.obx");
+    EXPECT_EQ(All(Text()), "Kei?ra");
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_NE(responder.LastAsked().mMessage.find("Pilot.obx"), std::string::npos);
+
+    const std::string saved = Saved();
+    for (const char* part : {R"(<Tag Offset="0" Text="Kei?ra">a?b</Tag>)", R"(<Names Text="Bo?b"/>)"})
+        EXPECT_TRUE(Contains(saved, part)) << part << "\n" << saved;
+    EXPECT_TRUE(OBXMLFactory::Instance()->Create()->Parse(saved)) << saved;
+    EXPECT_NO_THROW(obXMLContainer{saved});
+}
+
 } // namespace
 
 // The kind check and the read of one opening share one parse; a file rewritten between them is read as it now is.

@@ -7,6 +7,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBMultiPageText.h"
+#include "tagging/files/TagFileIO.h"
 #include "tagging/model/CurrentSelectionData.h"
 
 #include <gtest/gtest.h>
@@ -244,4 +245,65 @@ TEST_F(OBXWordProcessorTest, ATagCoversItsWordThroughEditsAroundAndInsideIt)
         EditAt(c.word, c.from, c.deleted, c.inserted);
         EXPECT_EQ(TaggedTextsOf(SavedByWordProcessor()), c.covered) << c.edit;
     }
+}
+
+// A tag document may hold control characters, which no XML 1.0 script can: an element name holding them is read
+// as "?", with a warning, so that the script it is imported into and saved opens again in both programs.
+TEST_F(OBXWordProcessorTest, AnElementNameWithControlCharactersIsImportedWithQuestionMarksAndTheSavedScriptOpens)
+{
+    const FolderItem script(mFolder.Write("Night.obx", kNight));
+    Document tagged;
+    tagged.ZAZCategoryList.LoadDefaultCategories();
+    ASSERT_TRUE(OBXFileIO(mProgress, TreeStationery()).LoadXML(script, tagged));
+    Tag(tagged, 1, "Keira", "Cast Members");
+    const auto& element = *tagged.ZAZElementList.List().front();
+    ASSERT_TRUE(tagged.ZAZElementList.UpdateElement(element.ElementID(), "Kei\x01r\x1F" "a", element.Category()));
+    TagFileType generation = TagFileType::TG2;
+    TagFileIO tagFiles(mProgress, generation);
+    const FolderItem tagDocument(mFolder.Path() + "Night.tag");
+    ASSERT_TRUE(tagFiles.Save(tagDocument, tagged));
+
+    Document document;
+    document.ZAZCategoryList.LoadDefaultCategories();
+    OBXFileIO tagging(mProgress, TreeStationery());
+    ASSERT_TRUE(tagging.LoadXML(script, document));
+    mResponder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK).Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    ASSERT_TRUE(tagFiles.Import(tagDocument, document));
+    ASSERT_EQ(mResponder.Asked().size(), 2u);
+    EXPECT_NE(mResponder.Asked().front().mMessage.find("\"?\""), std::string::npos) << mResponder.Asked().front().mMessage;
+    EXPECT_EQ(document.ZAZElementList.List().front()->Text(), "Kei?r?a");
+    ASSERT_TRUE(tagging.SaveXML(document));
+
+    const std::string saved = ReadFile(script.Path());
+    EXPECT_NE(OBXMLDocumentFactory::Instance().CreateFromBytes(saved), nullptr) << saved;
+    EXPECT_EQ(TaggedTextsOf(saved), std::vector<std::string>{"Keira"});
+}
+
+// The tagging program reads the references of an XML 1.1 script as the word processor does: a control character
+// is "?" in both, so that tags count the same characters, and the script saved opens again in both.
+TEST_F(OBXWordProcessorTest, AnXML11ScriptsControlCharactersReadAsQuestionMarksInBothProgramsAndItsSaveOpens)
+{
+    const std::string script =
+        "<?xml version=\"1.1\" encoding=\"UTF-8\"?>\n"
+        R"(<Ombrel Version="1" DocumentType="Script" Template="No"><Content>)"
+        R"(<Paragraph Type="Action"><Text>Go&#x1; Keira.</Text></Paragraph></Content>)"
+        R"(<UserDocumentData><QuendarDocumentData><CategoryList count="1"><Category Text="Ca&#x2;st" ID="0")"
+        R"( SortOrder="0"/></CategoryList></QuendarDocumentData><Other a="&#x3;"/></UserDocumentData></Ombrel>)";
+    const FolderItem file(mFolder.Write("Night.obx", script));
+    Document document;
+    OBXFileIO tagging(mProgress, TreeStationery());
+    mResponder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    ASSERT_TRUE(tagging.LoadXML(file, document));
+    EXPECT_EQ(document.ParagraphList.List().front()->GetText(), "Go? Keira.");
+    EXPECT_EQ(document.ZAZCategoryList.List().front()->GetText(), "Ca?st");
+    Tag(document, 0, "Keira", "Ca?st");
+    ASSERT_TRUE(tagging.SaveXML(document));
+
+    const std::string saved = ReadFile(file.Path());
+    EXPECT_NE(saved.find(R"(<Other a="&#x3;"/>)"), std::string::npos) << "kept as the 1.1 file holds it";
+    mResponder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    EXPECT_EQ(TaggedTextsOf(saved), std::vector<std::string>{"Keira"});
+    LoadInWordProcessor(saved);
+    EXPECT_EQ(mScript->GetText()->GetText(OBRangeSpec(0, 10), false, false), "Go? Keira.");
+    EXPECT_NE(OBXMLDocumentFactory::Instance().CreateFromBytes(SavedByWordProcessor()), nullptr);
 }
