@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view kNotAQuendarFile = "This is not a quendar file.";
 constexpr std::string_view kErrorSavingFile = "error saving file";
+constexpr std::string_view kReadAsQuestionMarks = "Some characters of this file cannot be shown here and read as \"?\".";
 constexpr std::string_view kTagDocumentElement = "QuendarDocument";
 // Another program's name for the same document, around it.
 constexpr std::string_view kTagFileElement = "QuendarFile";
@@ -226,7 +227,7 @@ bool TagFileIO::Load(const FolderItem& file, Document& document)
 bool TagFileIO::LoadCategoryList(const FolderItem* file, Document& document)
 {
     Document read;
-    if (file == nullptr || !Read(*file, [&](std::string_view bytes) { ReadCategoryList(bytes, read); }))
+    if (file == nullptr || !Read(*file, read, [&](std::string_view bytes) { ReadCategoryList(bytes, read); }))
         return false;
     document.TakeLists(read, Document::kCategories);
     return true;
@@ -256,7 +257,7 @@ bool TagFileIO::LoadXML(const FolderItem& file, Document& document)
 {
     Document read;
     unsigned lists = 0;
-    if (!Read(file, [&](std::string_view bytes) { lists = ReadXMLText(bytes, file.Name(), read); }))
+    if (!Read(file, read, [&](std::string_view bytes) { lists = ReadXMLText(bytes, file.Name(), read); }))
         return false;
     document.TakeLists(read, lists);
     document.FileName = file.Name();
@@ -283,6 +284,7 @@ TagFileType TagFileIO::ReadBinary(std::string_view bytes, Document& lists)
     for (const StoredList& list : kStoredLists)
         list.read(lists, stream, generation);
     CheckReadToTheEnd(stream);
+    lists.ReplaceRefusedControlsInNames();
     return generation;
 }
 
@@ -298,6 +300,7 @@ void TagFileIO::ReadCategoryList(std::string_view bytes, Document& lists)
     BinaryStream stream{std::string(bytes)};
     lists.ZAZCategoryList.Read(stream, TagFileType::TG2);
     CheckReadToTheEnd(stream);
+    lists.ReplaceRefusedControlsInNames();
 }
 
 std::string TagFileIO::WriteXMLText(const Document& document)
@@ -330,6 +333,7 @@ unsigned TagFileIO::ReadXMLText(std::string_view bytes, std::string_view fileNam
         throw TagFormatException(failure.GetMessage());
     }
     mProgress.Close();
+    lists.ReplacedCharacters += container->ReplacedCharacters();
     const obXMLElement::Ref root = TagDocumentElement(*container);
     if (!root)
         throw TagFormatException(std::string(kNotAQuendarFile), TagFormatException::kNotATagFile);
@@ -348,12 +352,12 @@ unsigned TagFileIO::ReadXMLText(std::string_view bytes, std::string_view fileNam
 std::optional<TagFileType> TagFileIO::ReadBinaryFile(const FolderItem& file, Document& lists)
 {
     TagFileType generation = TagFileType::TG2;
-    if (!Read(file, [&](std::string_view bytes) { generation = ReadBinary(bytes, lists); }))
+    if (!Read(file, lists, [&](std::string_view bytes) { generation = ReadBinary(bytes, lists); }))
         return std::nullopt;
     return generation;
 }
 
-bool TagFileIO::Read(const FolderItem& file, const std::function<void(std::string_view)>& read)
+bool TagFileIO::Read(const FolderItem& file, const Document& lists, const std::function<void(std::string_view)>& read)
 {
     try {
         read(file.ReadAll(kMaximumBytes));
@@ -364,6 +368,8 @@ bool TagFileIO::Read(const FolderItem& file, const std::function<void(std::strin
         MsgBox(refusal.IsNotATagFile() ? refusal.GetMessage() : file.Name() + " cannot be read: " + refusal.GetMessage());
         return false;
     }
+    if (lists.ReplacedCharacters > 0)
+        MsgBox(file.Name() + ": " + std::string(kReadAsQuestionMarks));
     return true;
 }
 

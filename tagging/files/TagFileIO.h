@@ -46,8 +46,9 @@ public:
     bool LoadXML(const FolderItem& file, Document& document);
 
     // The stored forms. Writers throw TagFormatException for a list that the binary form cannot hold. Readers
-    // fill the lists of a new document; they throw TagFormatException naming what is wrong, with the code
-    // kNotATagFile for bytes of another kind.
+    // fill the lists of a new document, counting in it the characters read as "?", among them the control
+    // characters of names, which no script could store; they throw TagFormatException naming what is wrong, with
+    // the code kNotATagFile for bytes of another kind.
     std::string WriteBinary(const Document& document);
     // The file's generation.
     static TagFileType ReadBinary(std::string_view bytes, Document& lists);
@@ -60,8 +61,9 @@ public:
 private:
     // The file's generation; nothing, the user told why, when it is refused.
     static std::optional<TagFileType> ReadBinaryFile(const FolderItem& file, Document& lists);
-    // The file's bytes given to the reader; false, the user told why, when either fails.
-    static bool Read(const FolderItem& file, const std::function<void(std::string_view)>& read);
+    // The file's bytes given to the reader, which fills the lists; false, the user told why, when either fails.
+    // Characters the lists could not hold are told of once.
+    static bool Read(const FolderItem& file, const Document& lists, const std::function<void(std::string_view)>& read);
     // The bytes made and written; false, the user told why after the heading (when there is one), when either
     // fails.
     static bool Write(const FolderItem& file, std::string_view heading, const std::function<std::string()>& make);

@@ -2,8 +2,20 @@
 
 #include "tagging/model/CurrentSelectionData.h"
 #include "tagging/model/DocumentObserver.h"
+#include "tagging/xml/obXMLCharacters.h"
 
 #include <utility>
+
+namespace {
+
+OBMacRoman::Conversion WithoutRefusedControls(std::string_view text)
+{
+    OBMacRoman::Conversion cleaned{std::string(text)};
+    obXMLCharacters::ReplaceRefusedControls(cleaned);
+    return cleaned;
+}
+
+} // namespace
 
 void Document::SetDirty(bool dirty)
 {
@@ -76,6 +88,20 @@ void Document::TakeLists(Document& source, unsigned lists)
         TakeList(ElementSceneList, source.ElementSceneList);
     if ((lists & kSceneInfo) != 0)
         TakeList(SceneInfoList, source.SceneInfoList);
+}
+
+void Document::ReplaceRefusedControlsInNames()
+{
+    for (const ZAZCategoryListManager::Ref& category : ZAZCategoryList.List()) {
+        const OBMacRoman::Conversion name = WithoutRefusedControls(category->GetText());
+        category->SetText(name.text);
+        ReplacedCharacters += name.replaced;
+    }
+    for (const ZAZElementListManager::Ref& element : ZAZElementList.List()) {
+        const OBMacRoman::Conversion text = WithoutRefusedControls(element->Text());
+        element->SetText(text.text);
+        ReplacedCharacters += text.replaced;
+    }
 }
 
 std::int32_t Document::FileElement(std::int32_t sceneID, std::int32_t categoryID, std::string_view elementText)

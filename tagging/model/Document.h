@@ -11,6 +11,7 @@
 #include "tagging/model/ZAZCategoryListManager.h"
 #include "tagging/model/ZAZElementListManager.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ public:
     // The source's flagged lists in place of this document's, the source's left empty: how a file read into a
     // scratch document is kept whole or not at all. Each list keeps pointing at its own document.
     void TakeLists(Document& source, unsigned lists);
+    // Each control character of the categories' and elements' names, which the script's sections store and XML
+    // 1.0 refuses, as "?", counted in ReplacedCharacters: what a reader of bytes that hold them does.
+    void ReplaceRefusedControlsInNames();
 
     ZAZCategoryListManager ZAZCategoryList{this};
     ZAZElementListManager ZAZElementList{this};
@@ -71,6 +75,9 @@ public:
     SceneInfoListManager SceneInfoList{this};
     // Without folder; empty in a new document.
     std::string FileName;
+    // The characters of the file read into this document that it cannot hold, each read as "?", for the reader's
+    // one warning.
+    std::size_t ReplacedCharacters = 0;
 
 private:
     template <typename Manager>

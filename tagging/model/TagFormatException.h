@@ -17,7 +17,7 @@ public:
 
     bool IsNotATagFile() const { return GetCode() == kNotATagFile; }
 
-    // The largest ID a stored list may hold: the next addition numbers one past it.
+    // The largest ID a stored list may hold; an addition numbers within it.
     static constexpr std::int32_t kHighestStoredID = std::numeric_limits<std::int32_t>::max() - 1;
 
     // Throws, naming the field, when a value read lies outside what the program can go on from.

@@ -1,6 +1,7 @@
 #include "tagging/model/ZAZCategoryListManager.h"
 
 #include "platform/rbframework/RBString.h"
+#include "tagging/model/NextStoredID.h"
 #include "tagging/model/TagBinaryForm.h"
 #include "tagging/model/TagFormatException.h"
 #include "tagging/model/TagXMLForm.h"
@@ -54,12 +55,15 @@ bool IsPosition(std::int32_t position, std::size_t size)
 void ZAZCategoryListManager::AddCategory(std::string_view name, const Color& color, std::int32_t bold,
                                          std::int32_t italic, std::int32_t underline)
 {
-    const std::int32_t id = mHighestID + 1;
-    auto category = std::make_shared<ZAZCategory>(name, id, id);
+    const std::int32_t id = NextStoredID(mHighestID, 0, mList, [](const ZAZCategory& c) { return c.ID(); });
+    // A sort order is stored as a position, which the oldest documents hold in 16 bits.
+    const std::int32_t sortOrder =
+        id <= kHighestPosition ? id : std::min(static_cast<std::int32_t>(mList.size()), kHighestPosition);
+    auto category = std::make_shared<ZAZCategory>(name, id, sortOrder);
     category->SetTextColor(color);
     category->SetTextStyle(bold, italic, underline);
     mList.push_back(std::move(category));
-    mHighestID = id;
+    mHighestID = std::max(mHighestID, id);
 }
 
 void ZAZCategoryListManager::LoadDefaultCategories()

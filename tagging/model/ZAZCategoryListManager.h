@@ -1,7 +1,8 @@
 // The categories of a tagging document, in the user's order: a category's position is its place in every
 // list, pop-up, report and export. Lookups by ID or name fall back on the first category. A category added
 // with a name gets the ID one above the highest in the list (0 in an empty one), kept rather than sought
-// at each addition, and that ID as its stored sort order.
+// at each addition, or the lowest free one once the highest is the last a stored list holds; it takes that ID
+// as its stored sort order, or its position where the ID lies beyond the positions a file holds.
 #pragma once
 
 #include "tagging/model/ZAZCategory.h"

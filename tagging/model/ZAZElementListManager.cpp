@@ -1,6 +1,7 @@
 #include "tagging/model/ZAZElementListManager.h"
 
 #include "platform/rbframework/RBString.h"
+#include "tagging/model/NextStoredID.h"
 #include "tagging/model/FilterTextForXML.h"
 #include "tagging/model/TagBinaryForm.h"
 #include "tagging/model/TagFormatException.h"
@@ -44,9 +45,11 @@ std::vector<std::int32_t> ReachableIDs(const ZAZElement& from,
 std::int32_t ZAZElementListManager::AddElement(std::int32_t category, std::string_view text)
 {
     auto element = std::make_shared<ZAZElement>(category, text);
-    element->mElementID = ++mHighestID;
+    const std::int32_t id = NextStoredID(mHighestID, 1, mList, [](const ZAZElement& e) { return e.ElementID(); });
+    element->mElementID = id;
     mList.push_back(std::move(element));
-    return mHighestID;
+    mHighestID = std::max(mHighestID, id);
+    return id;
 }
 
 std::int32_t ZAZElementListManager::ExistsElement(std::int32_t category, std::string_view text) const

@@ -1,6 +1,7 @@
 // The breakdown elements of a tagging document, in order of addition. An element added with a text gets
 // the ID one above the highest in the list (1 in an empty one), kept rather than sought at each addition
-// and lowered when the top one goes, so its ID is handed out again. Texts compare ignoring case. Walks along
+// and lowered when the top one goes, so its ID is handed out again; once the highest is the last a stored list
+// holds, the lowest free one from 1. Texts compare ignoring case. Walks along
 // links visit each element once, so a cycle or a long chain read from a file ends.
 #pragma once
 

@@ -38,6 +38,20 @@ void obXMLCharacters::AppendCodePoint(OBMacRoman::Conversion& out, char32_t code
     }
 }
 
+bool obXMLCharacters::IsRefusedControl(char character)
+{
+    return static_cast<unsigned char>(character) < 0x20 && character != '\t' && character != '\n' && character != '\r';
+}
+
+void obXMLCharacters::ReplaceRefusedControls(OBMacRoman::Conversion& text)
+{
+    for (char& character : text.text)
+        if (IsRefusedControl(character)) {
+            character = '?';
+            ++text.replaced;
+        }
+}
+
 std::optional<std::size_t> obXMLCharacters::Decode(std::string_view text, References references,
                                                    const obXMLDialect* fileDialect, OBMacRoman::Conversion& out)
 {

@@ -16,6 +16,11 @@ public:
     // A character Mac OS Roman lacks is appended as "?" and counted.
     static void AppendCodePoint(OBMacRoman::Conversion& out, char32_t codePoint);
 
+    // The control characters but tab, line feed and carriage return, which XML 1.0 refuses even as references.
+    static bool IsRefusedControl(char character);
+    // Each of them in the text as "?", counted: the scripts both programs write are XML 1.0.
+    static void ReplaceRefusedControls(OBMacRoman::Conversion& text);
+
     // Decodes "&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#N;" and "&#xH;" once. The text is file bytes in
     // the dialect's encoding, or Mac OS Roman already when no dialect is given. Strict: stops at an unknown
     // or malformed reference and gives its offset; lenient: such a reference stands as written.

@@ -264,6 +264,8 @@ std::string obXMLParser::Decoded(std::string_view bytes, std::size_t line)
     if (const auto bad = obXMLCharacters::Decode(bytes, mReferences, &mDialect, out))
         Fail(line + LinesIn(bytes.substr(0, *bad)), "An unknown or malformed reference stands at \"" +
                                                          std::string(bytes.substr(*bad, 12)) + "\".");
+    // As the word processor reads them, so that both count a script's characters alike.
+    obXMLCharacters::ReplaceRefusedControls(out);
     mDocument.mReplaced += out.replaced;
     return std::move(out.text);
 }

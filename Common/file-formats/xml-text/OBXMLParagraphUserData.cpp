@@ -57,9 +57,10 @@ void Write(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& paragraph)
     if (run == nullptr || run->GetUserData()->empty())
         return;
     const std::vector<std::int32_t> objects = EmbeddedOffsets(text, paragraph);
-    // An offset on an object stays where the object stood.
-    const OBXMLUserData::OffsetMap withoutObjects = [&objects](int offset) -> std::optional<int> {
-        return offset - static_cast<int>(std::lower_bound(objects.begin(), objects.end(), offset) - objects.begin());
+    // An offset on an object stays where the object stood; a span loses the objects inside it.
+    const OBXMLUserData::OffsetMap withoutObjects = [&objects](int offset, OBXMLUserData::Place) {
+        return std::optional<int>(
+            offset - static_cast<int>(std::lower_bound(objects.begin(), objects.end(), offset) - objects.begin()));
     };
     const OBXMLUserDataNodeWriter writer(xml);
     for (const std::shared_ptr<OBXML>& kept : *run->GetUserData()) {

@@ -18,18 +18,28 @@ namespace OBXMLUserData {
 // `kept` becomes a new document holding a copy of the cursor's current element.
 void Keep(std::shared_ptr<OBXML>& kept, const OBXML& xml);
 
-// A new value for an offset, or none to drop the attribute.
-using OffsetMap = std::function<std::optional<int>(int offset)>;
+// How a place in the paragraph is taken: "Offset" alone names the character at it; with a "Length" above 0 the
+// element covers that many characters from it, its start going with the character after it and its end with the
+// character before it.
+enum class Place { kCharacter, kStart, kEnd };
+
+// A new value for a place, or none to drop the element's "Offset".
+using OffsetMap = std::function<std::optional<int>(int offset, Place place)>;
 
 // Passes every "Offset" attribute that is a number, on the current node and on every element inside it at any
-// depth, through the map. The current node is kept.
+// depth, through the map, and the end of the span a "Length" beside it gives; the Length then spans what the
+// start and end became. An Offset is dropped when the map drops either, or when the span's characters are all
+// gone. The current node is kept.
 void MapOffsets(OBXML& kept, const OffsetMap& map);
 
-// Moves the "Offset" attributes of the kept document, on its current node and inside it, after `change`
-// characters were inserted (positive) or deleted (negative) at `position` of the paragraph, which
-// is `limit` characters long. An insertion moves offsets after the position; a deletion drops
-// the offsets of the deleted characters and moves later ones back; an offset beyond the limit is
-// dropped. The current node is kept.
+// Moves the "Offset" attributes of the kept document, on its current node and inside it, and the spans of their
+// "Length" attributes, after `change` characters were inserted (positive) or deleted (negative) at `position` of
+// the paragraph, which is `limit` characters long. An insertion moves the places after the position, and a start
+// or character at it, as long as the paragraph still holds the character that followed it: text typed at a
+// tagged word's start moves the tag with its word, while a return typed at a paragraph's end leaves an offset
+// at that end in the paragraph. A deletion drops the offsets of the deleted characters, brings a span's start or
+// end inside it to its place and moves later ones back; a place beyond the limit is dropped. The current node
+// is kept.
 void AdjustOffsets(OBXML& kept, int change, int position, int limit);
 
 // The same for every document a paragraph keeps.

@@ -13,6 +13,9 @@
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 XERCES_CPP_NAMESPACE_USE
@@ -77,6 +80,44 @@ DOMNode* FindByName(DOMNode* node, std::string_view name, DOMNode* (DOMNode::*st
     return nullptr;
 }
 
+// A control character XML 1.0 does not allow; XML 1.1 holds them as references.
+bool IsRefusedByXML10(XMLCh unit)
+{
+    return unit < 0x20 && unit != u'\t' && unit != u'\n' && unit != u'\r';
+}
+
+// The value with each such character as "?", when it holds any.
+std::optional<std::u16string> Replaced(const XMLCh* value, std::size_t& replaced)
+{
+    const std::u16string_view text = value == nullptr ? u"" : value;
+    const auto count = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsRefusedByXML10));
+    if (count == 0)
+        return std::nullopt;
+    replaced += count;
+    std::u16string cleaned(text);
+    std::replace_if(cleaned.begin(), cleaned.end(), IsRefusedByXML10, u'?');
+    return cleaned;
+}
+
+// The texts and attribute values under the node. What an entity reference stands for is read-only, and only its
+// declaration can hold a reference.
+void ReplaceRefusedByXML10(DOMNode& node, std::size_t& replaced)
+{
+    if (node.getNodeType() == DOMNode::TEXT_NODE) {
+        if (const auto cleaned = Replaced(node.getNodeValue(), replaced))
+            node.setNodeValue(cleaned->c_str());
+        return;
+    }
+    if (node.getNodeType() == DOMNode::ENTITY_REFERENCE_NODE)
+        return;
+    if (DOMNamedNodeMap* attributes = node.getAttributes())
+        for (XMLSize_t index = 0; index < attributes->getLength(); ++index)
+            if (const auto cleaned = Replaced(attributes->item(index)->getNodeValue(), replaced))
+                attributes->item(index)->setNodeValue(cleaned->c_str());
+    for (DOMNode* child = node.getFirstChild(); child != nullptr; child = child->getNextSibling())
+        ReplaceRefusedByXML10(*child, replaced);
+}
+
 DOMNode* ToDOMNode(OBXMLNode node)
 {
     return reinterpret_cast<DOMNode*>(node);
@@ -134,7 +175,12 @@ bool OBXercesXML::Parse(std::string_view bytes)
         mParseProblem.message = "its document type declaration cannot be kept";
         return false;
     }
+    // This program writes XML 1.0, which has no way to hold what a 1.1 document's references may bring.
+    std::size_t replaced = 0;
+    if (const XMLCh* version = document->getXmlVersion(); version != nullptr && std::u16string_view(version) == u"1.1")
+        ReplaceRefusedByXML10(*document, replaced);
     AdoptDocument(document.release(), parser.CountElementsRead(), parser.TakeAttributeOrder());
+    mReplacedCharacters = replaced;
     return true;
 }
 

@@ -227,22 +227,24 @@ TEST_F(OBXMLDocumentTest, UserDataIsKeptInOrderAndParagraphOffsetsCountEmbeddedO
                             R"(<UserDocumentData n="2"/><Foo/><UserDocumentData n="3">t</UserDocumentData>)"
                             R"(<Content><Paragraph><Text>0123</Text><DynamicLabel Type="Page #"/>)"
                             R"(<Text>456789ab</Text><UserParagraphData><Tag Offset="10"><Deep>)"
-                            R"(<Deeper Offset="4"/></Deep></Tag><End Offset="12"/></UserParagraphData></Paragraph>)"
-                            R"(<Paragraph><Text>Next</Text></Paragraph></Content>)")));
+                            R"(<Deeper Offset="4"/></Deep></Tag><End Offset="12"/><Span Offset="2" Length="4"/>)"
+                            R"(</UserParagraphData></Paragraph><Paragraph><Text>Next</Text></Paragraph></Content>)")));
     EXPECT_EQ(mUserData.size(), 3u);
     OBAbstractParagraphRun* run = Text().ParagraphDataMgr().FindRunAt(0);
     ASSERT_NE(run, nullptr);
     ASSERT_EQ(run->GetUserData()->size(), 1u);
-    // A field stands for two characters of the text; an offset at its place stays before it, and one at the
-    // paragraph's end stays through the return that starts the next paragraph.
+    // A field stands for two characters of the text; an offset at its place names the character after it, one at
+    // the paragraph's end stays through the return that starts the next paragraph, and a span holds the field.
     const std::string inMemory = run->GetUserData()->front()->Serialise();
-    for (const char* offset : {R"(<Tag Offset="12">)", R"(<Deeper Offset="4"/>)", R"(<End Offset="14"/>)"})
+    for (const char* offset : {R"(<Tag Offset="12">)", R"(<Deeper Offset="6"/>)", R"(<End Offset="14"/>)",
+                               R"(<Span Offset="2" Length="6"/>)"})
         EXPECT_TRUE(Contains(inMemory, offset)) << offset << inMemory;
 
     const std::string saved = Saved();
     EXPECT_TRUE(Contains(saved, R"(<Tag Offset="10">)")) << saved;
     EXPECT_TRUE(Contains(saved, R"(<Deeper Offset="4"/>)")) << saved;
     EXPECT_TRUE(Contains(saved, R"(<End Offset="12"/>)")) << saved;
+    EXPECT_TRUE(Contains(saved, R"(<Span Offset="2" Length="4"/>)")) << saved;
     EXPECT_EQ(run->GetUserData()->front()->Serialise(), inMemory);
     const std::size_t second = saved.find(R"(n="2")"), third = saved.find(R"(n="3")");
     EXPECT_LT(saved.find("<TextState"), saved.find(R"(<UserDocumentData n="1">)"));
@@ -379,6 +381,35 @@ TEST_F(OBXMLDocumentTest, ADocumentWithCharactersMacRomanCannotHoldWarnsOnce)
     EXPECT_EQ(All(Text()), "? and ?");
     ASSERT_EQ(responder.Asked().size(), 1u);
     EXPECT_NE(responder.LastAsked().mMessage.find("Pilot.obx"), std::string::npos);
+}
+
+// XML 1.1 holds control characters as references, which the 1.0 files this program writes cannot: each is read as
+// "?", the script's own and those of other programs' data alike, with the one warning, so that the file saved
+// opens again in both programs.
+TEST_F(OBXMLDocumentTest, ControlCharactersOfAnXML11ScriptAreReadAsQuestionMarksAndTheSavedFileOpensAgain)
+{
+    FakePlatform platform;
+    PlainDocument document;
+    document.Initialize(&platform);
+    OBXMLDocumentParts parts = Parts();
+    parts.document = &document;
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    OBXMLDocumentFactory::Instance()
+        .CreateFromBytes("<?xml version=\"1.1\" encoding=\"UTF-8\"?>\n" +
+                         Script("<Content><Paragraph><Text>Kei&#x1;ra</Text><UserParagraphData>"
+                                "<Tags><Tag Offset=\"0\" Text=\"Kei&#x1;ra\">a&#x2;b</Tag></Tags></UserParagraphData>"
+                                "</Paragraph></Content><UserDocumentData><Names Text=\"Bo&#x1F;b\"/></UserDocumentData>"))
+        ->ReadInto(parts, "Pilot.obx");
+    EXPECT_EQ(All(Text()), "Kei?ra");
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_NE(responder.LastAsked().mMessage.find("Pilot.obx"), std::string::npos);
+
+    const std::string saved = Saved();
+    for (const char* part : {R"(<Tag Offset="0" Text="Kei?ra">a?b</Tag>)", R"(<Names Text="Bo?b"/>)"})
+        EXPECT_TRUE(Contains(saved, part)) << part << "\n" << saved;
+    EXPECT_TRUE(OBXMLFactory::Instance()->Create()->Parse(saved)) << saved;
+    EXPECT_NO_THROW(obXMLContainer{saved});
 }
 
 } // namespace

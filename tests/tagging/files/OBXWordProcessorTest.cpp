@@ -7,6 +7,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBMultiPageText.h"
+#include "tagging/files/TagFileIO.h"
 #include "tagging/model/CurrentSelectionData.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,10 @@ const std::string kScript =
     R"(<Paragraph Type="Dialogue"><Text>No.</Text></Paragraph></DualDialogue></Paragraph>)"
     R"(<Paragraph Type="Action"><Text>They leave.</Text></Paragraph>)"
     R"(</Content><UserDocumentData><Other a="1"/></UserDocumentData></Ombrel>)";
+
+// A scene whose action starts with a name and names a thing in its middle.
+const std::string kNight = Script(Content(Paragraph("Scene Heading", "EXT. HILL - NIGHT") +
+                                          Paragraph("Action", "Keira waits by the telescope.")));
 
 // Each element of the name, with the line break and indent before it, out of the bytes; with `onlyEmpty`, only
 // those holding nothing but white space.
@@ -99,6 +104,28 @@ protected:
         const std::string all = spText.GetText(OBRangeSpec(0, spText.TextLength()), false, false);
         const auto at = static_cast<std::int32_t>(all.find(text));
         spText.InsertText(inserted, OBRangeSpec(at), false, true);
+    }
+
+    // Edited in the word processor where the first occurrence of the word starts, moved by `from`: `deleted`
+    // characters taken out there, then `inserted` typed.
+    void EditAt(const std::string& word, std::int32_t from, std::int32_t deleted, const std::string& inserted)
+    {
+        OBSPText& spText = *mScript->GetText();
+        const std::string all = spText.GetText(OBRangeSpec(0, spText.TextLength()), false, false);
+        const auto at = static_cast<std::int32_t>(all.find(word)) + from;
+        if (deleted > 0)
+            spText.DeleteText(OBRangeSpec(at, at + deleted));
+        if (!inserted.empty())
+            spText.InsertText(inserted, OBRangeSpec(at), false, true);
+    }
+    // The tags of the file as the tagging program reads them.
+    std::vector<std::string> TaggedTextsOf(const std::string& bytes)
+    {
+        Document read;
+        OBXFileIO reader(mProgress, TreeStationery());
+        if (!reader.LoadXML(FolderItem(mFolder.Write("Read.obx", bytes)), read))
+            return {"not read"};
+        return TaggedTexts(read);
     }
 
     // Each tag's text, as the paragraph it names holds it.
@@ -176,4 +203,107 @@ TEST_F(OBXWordProcessorTest, ATaggedScriptKeepsTheWordProcessorsBytesAndItsTagsF
     ASSERT_EQ(edited.ElementInstanceList.List().size(), 5U);
     EXPECT_EQ(edited.ElementInstanceList.List()[3]->ParagraphID(), 6);
     EXPECT_EQ(edited.ElementInstanceList.List()[4]->ParagraphID(), 8);
+}
+
+// Typing or deleting before a tagged word, at its start, inside it or at its end leaves the tag on the word as it
+// now stands, at a paragraph's start as in its middle.
+TEST_F(OBXWordProcessorTest, ATagCoversItsWordThroughEditsAroundAndInsideIt)
+{
+    const FolderItem file(mFolder.Write("Tagged.obx", kNight));
+    Document document;
+    document.ZAZCategoryList.LoadDefaultCategories();
+    OBXFileIO tagging(mProgress, TreeStationery());
+    ASSERT_TRUE(tagging.LoadXML(file, document));
+    Tag(document, 1, "Keira", "Cast Members");
+    Tag(document, 1, "telescope", "Props");
+    ASSERT_TRUE(tagging.SaveXML(document));
+    const std::string tagged = ReadFile(file.Path());
+
+    struct Case {
+        const char* edit;
+        const char* word;
+        std::int32_t from;
+        std::int32_t deleted;
+        const char* inserted;
+        std::vector<std::string> covered;
+    };
+    const Case cases[] = {
+        {"typed before", "telescope", -4, 0, "old ", {"Keira", "telescope"}},
+        {"typed at the paragraph's start", "Keira", 0, 0, "At midnight, ", {"Keira", "telescope"}},
+        {"typed at a word's start", "telescope", 0, 0, "brass ", {"Keira", "telescope"}},
+        {"typed inside", "Keira", 3, 0, "x", {"Keixra", "telescope"}},
+        {"typed at the end", "telescope", 9, 0, "s", {"Keira", "telescope"}},
+        {"deleted before", "telescope", -4, 4, "", {"Keira", "telescope"}},
+        {"deleted at the start", "Keira", 0, 2, "", {"ira", "telescope"}},
+        {"deleted inside", "telescope", 3, 3, "", {"Keira", "telope"}},
+        {"deleted at the end", "Keira", 3, 2, "", {"Kei", "telescope"}},
+        {"deleted after", "Keira", 5, 6, "", {"Keira", "telescope"}},
+        {"deleted whole", "telescope", 0, 9, "", {"Keira", ""}},
+    };
+    for (const Case& c : cases) {
+        LoadInWordProcessor(tagged);
+        EditAt(c.word, c.from, c.deleted, c.inserted);
+        EXPECT_EQ(TaggedTextsOf(SavedByWordProcessor()), c.covered) << c.edit;
+    }
+}
+
+// A tag document may hold control characters, which no XML 1.0 script can: an element name holding them is read
+// as "?", with a warning, so that the script it is imported into and saved opens again in both programs.
+TEST_F(OBXWordProcessorTest, AnElementNameWithControlCharactersIsImportedWithQuestionMarksAndTheSavedScriptOpens)
+{
+    const FolderItem script(mFolder.Write("Night.obx", kNight));
+    Document tagged;
+    tagged.ZAZCategoryList.LoadDefaultCategories();
+    ASSERT_TRUE(OBXFileIO(mProgress, TreeStationery()).LoadXML(script, tagged));
+    Tag(tagged, 1, "Keira", "Cast Members");
+    const auto& element = *tagged.ZAZElementList.List().front();
+    ASSERT_TRUE(tagged.ZAZElementList.UpdateElement(element.ElementID(), "Kei\x01r\x1F" "a", element.Category()));
+    TagFileType generation = TagFileType::TG2;
+    TagFileIO tagFiles(mProgress, generation);
+    const FolderItem tagDocument(mFolder.Path() + "Night.tag");
+    ASSERT_TRUE(tagFiles.Save(tagDocument, tagged));
+
+    Document document;
+    document.ZAZCategoryList.LoadDefaultCategories();
+    OBXFileIO tagging(mProgress, TreeStationery());
+    ASSERT_TRUE(tagging.LoadXML(script, document));
+    mResponder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK).Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    ASSERT_TRUE(tagFiles.Import(tagDocument, document));
+    ASSERT_EQ(mResponder.Asked().size(), 2u);
+    EXPECT_NE(mResponder.Asked().front().mMessage.find("\"?\""), std::string::npos) << mResponder.Asked().front().mMessage;
+    EXPECT_EQ(document.ZAZElementList.List().front()->Text(), "Kei?r?a");
+    ASSERT_TRUE(tagging.SaveXML(document));
+
+    const std::string saved = ReadFile(script.Path());
+    EXPECT_NE(OBXMLDocumentFactory::Instance().CreateFromBytes(saved), nullptr) << saved;
+    EXPECT_EQ(TaggedTextsOf(saved), std::vector<std::string>{"Keira"});
+}
+
+// The tagging program reads the references of an XML 1.1 script as the word processor does: a control character
+// is "?" in both, so that tags count the same characters, and the script saved opens again in both.
+TEST_F(OBXWordProcessorTest, AnXML11ScriptsControlCharactersReadAsQuestionMarksInBothProgramsAndItsSaveOpens)
+{
+    const std::string script =
+        "<?xml version=\"1.1\" encoding=\"UTF-8\"?>\n"
+        R"(<Ombrel Version="1" DocumentType="Script" Template="No"><Content>)"
+        R"(<Paragraph Type="Action"><Text>Go&#x1; Keira.</Text></Paragraph></Content>)"
+        R"(<UserDocumentData><QuendarDocumentData><CategoryList count="1"><Category Text="Ca&#x2;st" ID="0")"
+        R"( SortOrder="0"/></CategoryList></QuendarDocumentData><Other a="&#x3;"/></UserDocumentData></Ombrel>)";
+    const FolderItem file(mFolder.Write("Night.obx", script));
+    Document document;
+    OBXFileIO tagging(mProgress, TreeStationery());
+    mResponder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    ASSERT_TRUE(tagging.LoadXML(file, document));
+    EXPECT_EQ(document.ParagraphList.List().front()->GetText(), "Go? Keira.");
+    EXPECT_EQ(document.ZAZCategoryList.List().front()->GetText(), "Ca?st");
+    Tag(document, 0, "Keira", "Ca?st");
+    ASSERT_TRUE(tagging.SaveXML(document));
+
+    const std::string saved = ReadFile(file.Path());
+    EXPECT_NE(saved.find(R"(<Other a="&#x3;"/>)"), std::string::npos) << "kept as the 1.1 file holds it";
+    mResponder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    EXPECT_EQ(TaggedTextsOf(saved), std::vector<std::string>{"Keira"});
+    LoadInWordProcessor(saved);
+    EXPECT_EQ(mScript->GetText()->GetText(OBRangeSpec(0, 10), false, false), "Go? Keira.");
+    EXPECT_NE(OBXMLDocumentFactory::Instance().CreateFromBytes(SavedByWordProcessor()), nullptr);
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -499,3 +500,46 @@ TEST_F(TagFileIOTest, TheKeptTagDocumentOfAnotherScriptIsWhatTheWriterWrites)
 }
 
 } // namespace
+
+// No script can store a control character in a name: a tag document or category file holding one reads it as "?",
+// and says so once.
+TEST_F(TagFileIOTest, ControlCharactersInNamesAreReadAsQuestionMarksWithOneWarning)
+{
+    Document named;
+    named.ZAZCategoryList.AddCategory("Wardrobe", {}, 1, 0, 0);
+    named.ZAZCategoryList.List()[0]->SetText("Ward\x01robe\x1F");
+    named.ZAZElementList.AddElement(0, "Coat");
+    named.ZAZElementList.List()[0]->SetText("Co\x02" "at\t");
+    const std::string xml = "<?xml version='1.0'?><QuendarDocument><CategoryList count=\"1\"><Category>"
+                            "<Text>Ward&#x1;robe&#31;</Text><ID>0</ID></Category></CategoryList><ElementList "
+                            "count=\"1\"><Element><Text>Co\x02" "at\t</Text><ID>1</ID></Element></ElementList>"
+                            "</QuendarDocument>";
+    struct Case {
+        const char* form;
+        std::function<bool(Document&)> load;
+        const char* element;
+    };
+    const Case cases[] = {
+        {"binary", [&](Document& into) { return io.Load(File("Named.tag", io.WriteBinary(named)), into); },
+         "Co?at\t"},
+        {"XML", [&](Document& into) { return io.LoadXML(File("Named.tag", xml), into); }, "Co?at\t"},
+        {"category file",
+         [&](Document& into) {
+             const FolderItem file = File("Named.tag", TagFileIO::WriteCategoryList(named));
+             return io.LoadCategoryList(&file, into);
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        Document read;
+        const std::size_t asked = responder.Asked().size();
+        ExpectMessage();
+        ASSERT_TRUE(c.load(read));
+        ASSERT_EQ(responder.Asked().size(), asked + 1);
+        EXPECT_EQ(Message(), "Named.tag: Some characters of this file cannot be shown here and read as \"?\".");
+        EXPECT_EQ(read.ZAZCategoryList.List().at(0)->GetText(), "Ward?robe?");
+        if (c.element != nullptr)
+            EXPECT_EQ(read.ZAZElementList.List().at(0)->Text(), c.element);
+    }
+}

@@ -306,9 +306,40 @@ TEST(ZAZCategoryListManager, AnIDNoAdditionCanFollowOrAPositionPast65535IsRefuse
             EXPECT_EQ(list.GetUbound(), 20);
             continue;
         }
-        list.ReadOBXML(*Parsed(document));
-        ASSERT_EQ(list.GetUbound(), 0);
-        list.AddCategory("Next", Color(0, 0, 0), 0, 0, 0);
-        EXPECT_EQ(list.GetLastID(), std::stoi(c.id) < 0 ? 0 : std::stoi(c.id) + 1);
+        EXPECT_NO_THROW(list.ReadOBXML(*Parsed(document)));
+        EXPECT_EQ(list.GetUbound(), 0);
+    }
+}
+
+// Whatever highest ID a list was read with, the categories added to it are read back from both stored forms, each
+// with an ID of its own; the highest takes the lowest free ID, as no list holds them all.
+TEST(ZAZCategoryListManager, CategoriesAddedAfterAnyHighestIDAreReadBackWithIDsOfTheirOwn)
+{
+    struct Case {
+        std::int32_t highest;
+        std::vector<std::int32_t> added;
+    };
+    for (const Case& c : {Case{20, {21, 22}}, Case{65535, {65536, 65537}}, Case{70000, {70001, 70002}},
+                          Case{2147483645, {2147483646, 0}}, Case{2147483646, {0, 1}}}) {
+        SCOPED_TRACE(c.highest);
+        ZAZCategoryListManager list(nullptr);
+        list.ReadOBXML(*Parsed("<D><CategoryList count=\"2\"><Category ID=\"" + std::to_string(c.highest) +
+                               "\" SortOrder=\"0\"/><Category ID=\"2\" SortOrder=\"1\"/></CategoryList></D>"));
+        list.AddCategory("Wardrobe", {}, 1, 0, 0);
+        list.AddCategory("Weather", {}, 1, 0, 0);
+        EXPECT_EQ(list.List()[2]->ID(), c.added[0]);
+        EXPECT_EQ(list.List()[3]->ID(), c.added[1]);
+        EXPECT_EQ(list.List()[3]->SortOrder(), c.added[1] <= 65535 ? c.added[1] : 3);
+
+        CountedListProgress progress;
+        ZAZCategoryListManager fromScript(nullptr);
+        ASSERT_NO_THROW(fromScript.ReadOBXML(*Saved(list.WriteOBXML(progress))));
+        ExpectSameList(fromScript, list);
+        BinaryStream stream;
+        list.Write(stream);
+        stream.SetPosition(0);
+        ZAZCategoryListManager fromTagDocument(nullptr);
+        ASSERT_NO_THROW(fromTagDocument.Read(stream, TagFileType::TG2));
+        ExpectSameList(fromTagDocument, list);
     }
 }

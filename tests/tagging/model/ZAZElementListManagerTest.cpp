@@ -319,9 +319,6 @@ TEST(ZAZElementListManager, AStoredListIsReadAsFarAsItsCountsGoAndAMissingOneCha
 
 TEST(ZAZElementListManager, AnIDNoAdditionCanFollowIsRefusedAsDamagedAndTheListKept)
 {
-    ZAZElementListManager highest = FromFile({{2147483646, {}}});
-    EXPECT_EQ(highest.AddElement(1, "next"), 2147483647);
-
     ZAZElementListManager list(nullptr);
     list.AddElement(1, "kept");
     EXPECT_THROW(list.ReadOBXML(*Parsed("<Q><ElementList count=\"2\"><Element ElementID=\"4\"/>"
@@ -329,4 +326,31 @@ TEST(ZAZElementListManager, AnIDNoAdditionCanFollowIsRefusedAsDamagedAndTheListK
                  TagFormatException);
     ASSERT_EQ(list.List().size(), 1u);
     EXPECT_EQ(list.List()[0]->Text(), "kept");
+}
+
+// Whatever highest ID a list was read with, the elements added to it are read back from both stored forms, each
+// with an ID of its own; the highest takes the lowest free ID from 1, as no list holds them all.
+TEST(ZAZElementListManager, ElementsAddedAfterAnyHighestIDAreReadBackWithIDsOfTheirOwn)
+{
+    struct Case {
+        std::int32_t highest;
+        std::vector<std::int32_t> added;
+    };
+    for (const Case& c : {Case{70000, {70001, 70002}}, Case{2147483645, {2147483646, 2}},
+                          Case{2147483646, {2, 3}}}) {
+        SCOPED_TRACE(c.highest);
+        ZAZElementListManager list = FromFile({{c.highest, {}}, {1, {}}});
+        EXPECT_EQ(list.AddElement(1, "Wardrobe"), c.added[0]);
+        EXPECT_EQ(list.AddElement(1, "Weather"), c.added[1]);
+
+        ZAZElementListManager fromScript(nullptr);
+        ASSERT_NO_THROW(fromScript.ReadOBXML(*Saved(list.WriteOBXML())));
+        ExpectSameElements(fromScript, list);
+        BinaryStream stream;
+        list.Write(stream);
+        stream.SetPosition(0);
+        ZAZElementListManager fromTagDocument(nullptr);
+        ASSERT_NO_THROW(fromTagDocument.Read(stream, TagFileType::TG2));
+        ExpectSameElements(fromTagDocument, list);
+    }
 }

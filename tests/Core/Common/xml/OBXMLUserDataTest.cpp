@@ -47,7 +47,7 @@ TEST(OBXMLUserData, OffsetsFollowInsertionsAndDeletions)
     };
     const std::vector<int> offsets{3, 9, 10, 11, 14, 15, 20};
     const Case cases[] = {
-        {"insert 5 at 10", 5, 10, {"3", "9", "10", "16", "19", "20", "25"}},
+        {"insert 5 at 10", 5, 10, {"3", "9", "15", "16", "19", "20", "25"}},
         {"delete [10, 15)", -5, 10, {"3", "9", "-", "-", "-", "10", "15"}},
         {"delete [0, 3)", -3, 0, {"0", "6", "7", "8", "11", "12", "17"}},
         {"no change", 0, 10, {"3", "9", "10", "11", "14", "15", "20"}},
@@ -65,6 +65,51 @@ TEST(OBXMLUserData, OffsetsBeyondTheParagraphAreDropped)
     auto kept = KeptTags({2, 18, 30});
     OBXMLUserData::AdjustOffsets(OBXMLUserDataList{kept}, 3, 10, 21);
     EXPECT_EQ(Offsets(*kept), (std::vector<std::string>{"2", "21", "-"}));
+}
+
+// A return typed at a paragraph's end leaves the paragraph no character after it: an offset there stays.
+TEST(OBXMLUserData, AnOffsetAtAnInsertionTheParagraphDoesNotHoldTheNextCharacterOfStays)
+{
+    auto kept = KeptTags({4, 20});
+    OBXMLUserData::AdjustOffsets(*kept, 1, 20, 21);
+    EXPECT_EQ(Offsets(*kept), (std::vector<std::string>{"4", "20"}));
+}
+
+// A tag spanning "Keira" at 10 to 15 of a paragraph 100 long.
+TEST(OBXMLUserData, ASpanFollowsEditsAroundAndInsideIt)
+{
+    struct Case {
+        const char* edit;
+        int change;
+        int position;
+        int limit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"insert 3 before", 3, 5, 103, R"(Offset="13" Length="5")"},
+        {"insert 3 at its start", 3, 10, 103, R"(Offset="13" Length="5")"},
+        {"insert 3 inside", 3, 12, 103, R"(Offset="10" Length="8")"},
+        {"insert 3 at its end", 3, 15, 103, R"(Offset="10" Length="5")"},
+        {"delete [5, 8)", -3, 5, 97, R"(Offset="7" Length="5")"},
+        {"delete [5, 10)", -5, 5, 95, R"(Offset="5" Length="5")"},
+        {"delete [8, 12) over its start", -4, 8, 96, R"(Offset="8" Length="3")"},
+        {"delete [12, 13) inside", -1, 12, 99, R"(Offset="10" Length="4")"},
+        {"delete [13, 17) over its end", -4, 13, 96, R"(Offset="10" Length="3")"},
+        {"delete [15, 17) after it", -2, 15, 98, R"(Offset="10" Length="5")"},
+        {"delete [9, 16) over it whole", -7, 9, 93, R"(Length="5")"},
+        {"a return typed inside it", 1, 12, 13, R"(Length="5")"},
+        {"a return typed at its start", 1, 10, 11, R"(Length="5")"},
+    };
+    for (const Case& test : cases) {
+        auto source = OBXMLFactory::Instance()->Create();
+        ASSERT_TRUE(source->Parse(R"(<Tag Offset="10" Length="5"/>)"));
+        std::shared_ptr<OBXML> kept;
+        OBXMLUserData::Keep(kept, *source);
+        OBXMLUserData::AdjustOffsets(*kept, test.change, test.position, test.limit);
+        const std::string written = kept->Serialise();
+        EXPECT_NE(written.find(std::string("<Tag ") + test.expected + "/>"), std::string::npos)
+            << test.edit << ": " << written;
+    }
 }
 
 TEST(OBXMLUserData, OnlyOffsetsThatAreNumbersMove)
