@@ -198,6 +198,14 @@ void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_
     txeRefreshInsertionStyle(document);
 }
 
+// Where the paragraph holding the offset ends: at its paragraph end, or the text's end.
+std::int32_t JoinedParagraphEnd(txeDocument* document, std::int32_t offset)
+{
+    txeOffsetPair paragraph{offset, offset};
+    document->hooks.ParagraphBoundsHook(document, &paragraph);
+    return paragraph.end - 1;
+}
+
 // Lines that started inside deleted text no longer hold a line of their own: they are laid out again.
 std::int32_t InvalidateDeletedLines(txeDocument* document, txeTextBlock* block, std::int32_t start,
                                     std::int32_t count, std::int32_t rebuildThrough)
@@ -589,6 +597,8 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
         paragraphEnd = atEnd.end;
     }
     const bool wholeParagraph = startsParagraph && *end == paragraphEnd;
+    // Taking out a paragraph's end joins the next paragraph to it: all its lines take the joined one's format.
+    const bool joins = !wholeParagraph && atStart.end <= *end && *end < document->textSize;
     txeNotifyStyleRanges(document, 13, start, count, kTxeRangeNotice);
 
     std::uint16_t styleIndex = 0;
@@ -638,12 +648,14 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
         if (changed)
             *changed = txeChangedRange{0, document->textSize, document->textSize, -1, -1};
     } else {
+        const std::int32_t joinedEnd = joins ? JoinedParagraphEnd(document, start) : -1;
         {
             // Measured again over the runs as they are after the deletion.
             txeMemoryUse<txeTextBlock> blocks(document->blocks);
             txeTextBlock& block = blocks[blockIndex];
             const std::int32_t movedApart = txeDeleteCachedPositions(document, &block, start - block.start, count);
-            redrawFrom = InvalidateDeletedLines(document, &block, start, count, block.start + movedApart);
+            redrawFrom = InvalidateDeletedLines(document, &block, start, count,
+                                                std::max(block.start + movedApart, joinedEnd));
         }
         LayOutInto(document, blockIndex, changed, start, start);
     }

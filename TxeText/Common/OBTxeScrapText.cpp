@@ -13,8 +13,9 @@ void OBTxeScrapText::Read(OBIStream& stream)
     const std::uint32_t kind = Kind();
     SetText(std::make_unique<OBTxeText>(nullptr, nullptr));
     OBTxeScrapBase::Read(stream);
-    // Clipboard data comes from anywhere: a block of another kind would be read as fields it does not hold.
-    if (Kind() != kind)
+    // Clipboard data comes from anywhere: a block of another kind would be read as fields it does not hold. A
+    // screenplay's scrap begins with a text scrap's fields, so a plain text takes its text and leaves the rest.
+    if (Kind() != kind && !(kind == kTextKind && Kind() == kScreenplayKind))
         OBThrowCorruptedFile();
     stream.ReadObject(*Text());
     OBSmartCopyPasteState state;

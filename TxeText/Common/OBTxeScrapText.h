@@ -8,7 +8,8 @@
 class OBTxeScrapText : public OBTxeScrapBase {
 public:
     // The kind, the text and the smart-paste state, each text and state as a nested object. Reading makes a new
-    // text; a kind other than this scrap's own is refused as a damaged file.
+    // text; a kind other than this scrap's own is refused as a damaged file, but for a screenplay's scrap read as a
+    // text's, whose text is taken without what the screenplay adds.
     void Read(OBIStream& stream) override;
     // Throws OBAssert for a scrap holding no text.
     void Write(OBOStream& stream) const override;

@@ -16,6 +16,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // The folder of the running test's kept images.
@@ -61,10 +62,14 @@ inline QImage WindowShownImage(LWindow& window)
     return PanesImage(GetWindowPortImage(window.GetMacWindow()), window);
 }
 
-// Draws the window's panes again, whole; what it showed before must not change.
-inline ::testing::AssertionResult ShowsItsPanesAsDrawnAfresh(LWindow& window, const std::string& action)
+// Draws the window's panes again, whole, after what is to be done first (a text laid out afresh, say); what it
+// showed before must not change.
+inline ::testing::AssertionResult ShowsItsPanesAsDrawnAfresh(LWindow& window, const std::string& action,
+                                                             const std::function<void()>& first = {})
 {
     const QImage shown = WindowShownImage(window);
+    if (first)
+        first();
     window.DrawPanes();
     const QImage afresh = PanesImage(static_cast<Drawing::ImagePort*>(window.GetPort())->GetImage(), window);
     if (shown == afresh)

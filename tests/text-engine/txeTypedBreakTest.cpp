@@ -8,10 +8,12 @@
 #include "text-engine/txeFileReader.h"
 #include "text-engine/txeFileWriter.h"
 #include "text-engine/txeMemoryIo.h"
+#include "text-engine/txeRangeFormat.h"
 #include "text-engine/txeTransfer.h"
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,6 +193,82 @@ TEST_F(txeEditedParagraphTest, LinesAfterAnEditBreakAsTheSameTextLaidOutAfresh)
             SCOPED_TRACE(std::string(edit.name) + (placesKept ? "" : "MeasuredAgain"));
             const Starts edited = EditedStarts(text, edit, placesKept);
             EXPECT_EQ(edited, FreshStarts(Text()));
+        }
+    }
+}
+
+// Where each visual line starts and its left edge.
+using Lines = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+class txeJoinedParagraphTest : public txeEditedParagraphTest {
+protected:
+    static constexpr std::int32_t kIndent = 144;
+
+    Lines LaidOutLines()
+    {
+        txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
+        Lines lines;
+        const txeMemoryUse<txeTextBlock> blocks(mDocument->blocks);
+        for (std::int32_t index = 0; index < txeGetRecordCount(mDocument->blocks); ++index) {
+            const txeTextBlock& block = blocks[index];
+            const std::int32_t count = txeGetRecordCount(block.lineRecords);
+            const txeMemoryUse<txeLineRecord> records(block.lineRecords);
+            for (std::int32_t line = 0; line + 1 < count; ++line)
+                if (records[line].flags & kTxeLineFirst)
+                    lines.emplace_back(block.start + records[line].start, records[line].bounds.left);
+        }
+        return lines;
+    }
+    void Indent(std::int32_t start, std::int32_t end, std::int32_t left)
+    {
+        const txeOffsetPair range{start, end};
+        txeSetIndents(mHandle, &range, {left, 0, 0}, {-1, 0, 0}, kTxeDrawNone);
+    }
+    std::int32_t LeftIndentAt(std::int32_t offset)
+    {
+        const txeOffsetPair at{offset, offset};
+        txeIndents indents;
+        txeIndents mask;
+        std::int32_t left = 0;
+        std::int32_t right = 0;
+        txeGetIndents(mHandle, &at, &indents, &mask, &left, &right);
+        return indents.left;
+    }
+};
+
+// The lines of a paragraph joined to an indented one by taking out the paragraph end between them all take the
+// joined paragraph's indent, with places kept or measured again, wherever the new lines meet the old ones, and in
+// the blocks after when the paragraph runs on into them.
+TEST_F(txeJoinedParagraphTest, AJoinedParagraphIsLaidOutWholeInItsOneFormat)
+{
+    const std::string second = Words(14) + "abcdefghijklmnopqrst " + Words(30);
+    for (const std::int32_t blockSize : {0, 100}) {
+        for (const std::string& first : {std::string("(ppp)"), std::string("(ppppppppp)"), Words(10)}) {
+            for (const bool placesKept : {true, false}) {
+                SCOPED_TRACE(first + (placesKept ? "" : ", measured again") +
+                             (blockSize > 0 ? ", small blocks" : ""));
+                const auto fresh = [this, blockSize] {
+                    TearDown();
+                    SetUp();
+                    if (blockSize > 0)
+                        mGlobals.maximumBlockSize = blockSize;
+                };
+                fresh();
+                Insert(first + "\r" + second);
+                const auto joint = static_cast<std::int32_t>(first.size());
+                Indent(0, joint, kIndent);
+                LaidOutLines();
+                if (!placesKept)
+                    txeForgetDocumentPositions(mDocument);
+                txeTestEdit{"join", joint, "", 1}.ApplyTo(mHandle);
+                const std::int32_t indent = LeftIndentAt(0);
+                ASSERT_EQ(LeftIndentAt(mDocument->textSize), indent);
+                const Lines edited = LaidOutLines();
+                fresh();
+                Insert(first + second);
+                Indent(0, mDocument->textSize, indent);
+                EXPECT_EQ(edited, LaidOutLines());
+            }
         }
     }
 }

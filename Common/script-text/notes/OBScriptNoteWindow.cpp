@@ -1,5 +1,6 @@
 #include "Common/script-text/notes/OBScriptNoteWindow.h"
 
+#include "Common/script-text/OBEmbeddedOBTextMsgHandler.h"
 #include "Common/script-text/notes/OBScriptNoteMgr.h"
 #include "Core/Common/text-services/spelling/OBAutoSpellChecker.h"
 #include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
@@ -26,6 +27,8 @@ void OBScriptNoteWindow::Open(OBScriptNoteMgr& manager, OBTxeText& text, std::un
     mNote = std::move(object);
     SetWindowRect(PlacedRect(anchor));
     mNoteText = std::make_unique<OBTxeText>(nullptr, nullptr);
+    // A note or other object of the script pasted into the note shows as it does in the script.
+    mNoteText->SetEmbeddedMsgHandler(std::make_unique<OBEmbeddedOBTextMsgHandler>());
     mNoteText->Assign(*mNote->Text());
     if (mNoteText->TextLength() == 0)
         mNoteText->SetFontDesc(OBFontDescName(OBFontSpec::DefaultFontName()), gDocumentRangeSpec, false);

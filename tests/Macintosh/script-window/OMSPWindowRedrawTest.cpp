@@ -1,5 +1,6 @@
 // What a script window shows is always its script: after each action a writer takes (a zoom, a view, a split, an
-// element chosen, an undo or redo, a scroll to the end), the window's image is the same window drawn from scratch.
+// element chosen, an undo or redo, a scroll to the end), the window's image is the same window with its text laid out
+// and drawn from scratch.
 // Misspelt words carry a red mark on screen alone.
 #include "Macintosh/script-window/OMSPWindow.h"
 
@@ -287,6 +288,41 @@ public:
         mDocument->ObeyCommand(kCmdBookmarks, nullptr);
         RunLoop::Instance().RunUntilIdle();
     }
+    // One scene whose speech, joined to its parenthetical, breaks into lines that start where some of its own did.
+    void WriteOneScene()
+    {
+        ScriptParagraphList scene = RainyScenes(1);
+        scene[4].second = "Who left the window open? That was uncharacteristically careless, and the storm came in.";
+        SetScriptParagraphs(mDocument->GetSPDocument()->GetScript(), scene);
+        RunLoop::Instance().RunUntilIdle();
+    }
+    // Format > Font... with Small Caps ticked on a word of the speech, then Ctrl+Z.
+    void SmallCapsUndone()
+    {
+        const std::int32_t word = Find("window open");
+        Pane().SelectAndReveal({word, word + 6});
+        RunLoop::Instance().RunUntilIdle();
+        using Step = ScriptedResponder::DialogStep;
+        constexpr std::int32_t kSmallCapsBox = 6;
+        mResponder.ThenDialog({Step()
+                                   .Look([](const OBModalDialog& dialog) {
+                                       EXPECT_EQ(dialog.GetText(kSmallCapsBox), "Small Caps");
+                                   })
+                                   .Value(kSmallCapsBox, 1)});
+        Command(kCmdChooseFont);
+        SendKey(Qt::Key_Z, Qt::ControlModifier, "\x1a");
+    }
+    void JoinDialogueToParenthetical()
+    {
+        const std::int32_t dialogue = Find("(quietly)") + 10;
+        Pane().SelectAndReveal({dialogue, dialogue});
+        RunLoop::Instance().RunUntilIdle();
+        SendKey(Qt::Key_Backspace, Qt::NoModifier, "\b");
+    }
+    std::int32_t Find(const std::string& what)
+    {
+        return static_cast<std::int32_t>(Text().GetText(gDocumentRangeSpec, false, false).find(what));
+    }
     // Whatever the sheet's own loop shows is checked while it is open.
     std::function<void()> mWhileSheetOpen;
     void ShowFirstPageBreak() { ScrollToMiddle(Text().RangeOf(OBPageRangeSpec(1)).mStart - 1); }
@@ -415,6 +451,15 @@ const RedrawStep kJoin{"Backspace joining paragraphs", [](OMSPWindowRedrawTest& 
                            for (int key = 0; key < 3; ++key)
                                t.SendKey(Qt::Key_Backspace, Qt::NoModifier, "\b");
                        }};
+const RedrawStep kOneScene{"one scene", [](OMSPWindowRedrawTest& t) { t.WriteOneScene(); }};
+// A word given Small Caps in the Font dialog and the change undone: the text's formats are as they were.
+const RedrawStep kSmallCapsUndone{"Small Caps undone", [](OMSPWindowRedrawTest& t) { t.SmallCapsUndone(); }};
+// Backspace at the start of the Dialogue after a Parenthetical: the joined paragraph is a Parenthetical.
+const RedrawStep kJoinParenthetical{"Backspace joining a Dialogue to its Parenthetical",
+                                    [](OMSPWindowRedrawTest& t) { t.JoinDialogueToParenthetical(); }};
+const RedrawStep kBackspace{"Backspace", [](OMSPWindowRedrawTest& t) {
+                                t.SendKey(Qt::Key_Backspace, Qt::NoModifier, "\b");
+                            }};
 // Lines typed at the bottom of the first page push its last lines onto the next.
 const RedrawStep kAcrossPageBreak{"typing across a page break", [](OMSPWindowRedrawTest& t) {
                                       t.CaretBeforeFirstPageBreak();
@@ -480,6 +525,7 @@ std::vector<RedrawRow> RedrawRows()
             rows.push_back({std::string("Keys_") + mode + "_" + std::to_string(percent),
                             {Mode(mode, command), Zoom(percent), kDown, kType, kWrap, kUnwrap, kWrap, kJoin,
                              kSelectAndType, kAcrossPageBreak, kJoin, kSelectAndType}});
+    rows.push_back({"JoinAfterSmallCapsUndone", {kOneScene, kSmallCapsUndone, kJoinParenthetical, kBackspace}});
     rows.push_back(
         {"KeysInTwoPanels", {kSplit, kDown, kWrap, kUnwrap, kWrap, kJoin, kSelectAndType, kAcrossPageBreak, kJoin}});
     rows.push_back({"Split", {kSplit, kDown, kType, Zoom(150), kWheel, kReturnAndTab, kUnsplitStep, kType}});
@@ -496,7 +542,8 @@ TEST_P(OMSPWindowRedrawTableTest, TheWindowShowsTheScriptAsDrawnAfreshAfterEachA
 {
     for (const RedrawStep& step : GetParam().steps) {
         step.take(*this);
-        ASSERT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), GetParam().name + " " + step.name));
+        ASSERT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), GetParam().name + " " + step.name,
+                                               [this] { Text().LayOutAgain(); }));
         const std::vector<std::string> undrawn = UndrawnLines();
         if (!undrawn.empty())
             KeepImage(WindowShownImage(Window()), GetParam().name + " " + step.name + "-undrawn");
@@ -517,10 +564,6 @@ protected:
     static std::string Title(OBView* panel, PaneIDT button)
     {
         return dynamic_cast<LBevelButton&>(*TextView(panel).FindPaneByID(button)).GetDescriptor();
-    }
-    std::int32_t Find(const std::string& what)
-    {
-        return static_cast<std::int32_t>(Text().GetText(gDocumentRangeSpec, false, false).find(what));
     }
     // The ruler of the panel marks the left indent of the caret's paragraph.
     void ExpectRulerFollowsTheCaret(OBView* panel, const std::string& after)
@@ -1086,7 +1129,8 @@ TEST_P(OMSPWindowPageMarksTableTest, TheWindowShowsThePagesAsDrawnAfreshAfterEac
 {
     for (const RedrawStep& step : GetParam().steps) {
         step.take(*this);
-        ASSERT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), GetParam().name + " " + step.name));
+        ASSERT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), GetParam().name + " " + step.name,
+                                               [this] { Text().LayOutAgain(); }));
     }
 }
 

@@ -38,9 +38,10 @@ protected:
 
     OBSPText& Text() const { return *Script().GetSPText(); }
     OBScriptNoteMgr& Notes() const { return Text().Data().Data().mScriptNoteMgr; }
-    OMScriptNoteWindow& OpenNote()
+    OMScriptNoteWindow& OpenNote() { return OpenNoteAt(1); }
+    OMScriptNoteWindow& OpenNoteAt(std::int32_t offset)
     {
-        Notes().OpenNoteWindow(Text(), 1);
+        Notes().OpenNoteWindow(Text(), offset);
         auto* window = dynamic_cast<OMScriptNoteWindow*>(Notes().GetNoteWindow());
         EXPECT_NE(window, nullptr);
         return *window;
@@ -108,6 +109,49 @@ TEST_F(OMScriptNoteWindowTest, SaveInTheNoteWindowSavesItsScriptWithTheNotesEdit
     ASSERT_NE(reopened, nullptr);
     OBSPText& text = *reopened->GetSPDocument()->GetSPText();
     EXPECT_EQ(Whole(*OBScriptNote(text.EmbeddedRefAt(1).Item()).Text()), "ZFix this.");
+}
+
+// The marker of a note copied in the script and pasted into another note's window becomes a note inside that note:
+// the window shows its marker, and the script keeps it through closing, saving and opening again.
+TEST_F(OMScriptNoteWindowTest, ANoteMarkerPastedIntoANoteWindowBecomesANoteInsideTheNote)
+{
+    Text().CopyToClipboard(OBRangeSpec(1, 3));
+    Text().SetSelection(OBRangeSpec(4), 0);
+    Notes().InsertNote(Text(), OBScriptNoteMgr::NoteWindow::Open);
+    RunLoop::Instance().RunUntilIdle();
+    auto* window = dynamic_cast<OMScriptNoteWindow*>(Notes().GetNoteWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(LCommander::GetTarget(), static_cast<LCommander*>(window->GetTextPane()));
+    LCommander::GetTarget()->ProcessCommand(kCmdPaste);
+    RunLoop::Instance().RunUntilIdle();
+    ASSERT_EQ(window->GetText().EmbeddedRefAt(0).Type(), OBScriptNote::kType);
+    window->ObeyCommand(cmd_Close, nullptr);
+    RunLoop::Instance().RunUntilIdle();
+
+    const auto inner = [](OBSPText& script) {
+        return OBScriptNote(OBScriptNote(script.EmbeddedRefAt(4).Item()).Text()->EmbeddedRefAt(0).Item());
+    };
+    EXPECT_EQ(inner(Text()).GetMarker(), '!');
+    EXPECT_EQ(Whole(*inner(Text()).Text()), "Fix this.");
+    OMScriptNoteWindow& reopened = OpenNoteAt(4);
+    RunLoop::Instance().RunUntilIdle();
+    const QImage shown = GetWindowPortImage(reopened.GetMacWindow());
+    int ink = 0;
+    for (int v = 0; v < shown.height(); ++v)
+        for (int h = 0; h < shown.width(); ++h)
+            ink += qGray(shown.pixel(h, v)) < 0x60;
+    EXPECT_GT(ink, 10) << "the window shows the inner note's marker";
+
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path() + "/Nested.obx"};
+    mResponder.Then(OBQuestion::Kind::SaveAs, chosen);
+    reopened.ObeyCommand(kCmdSave, nullptr);
+    mDocument->AttemptClose();
+    RunLoop::Instance().RunUntilIdle();
+    OMSPDocument* read = OMSPDocument::Make(&mApp, OBFileSpec(mFolder.Path() + "/Nested.obx"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Whole(*inner(*read->GetSPDocument()->GetSPText()).Text()), "Fix this.");
 }
 
 } // namespace

@@ -253,3 +253,32 @@ TEST_F(OBTxeScrapTextTest, ReadingAScrapAgainReplacesItsText)
 }
 
 } // namespace
+
+namespace {
+
+// A scrap of a kind that adds fields of its own after a text scrap's, as a screenplay's does.
+class ScreenplayScrap : public OBTxeScrapText {
+public:
+    ScreenplayScrap() { SetKind(OBFourCharCode(kScreenplayKind)); }
+    void Write(OBOStream& stream) const override
+    {
+        OBTxeScrapText::Write(stream);
+        stream.WriteString("the screenplay's own");
+    }
+};
+
+// A plain text, a note's say, takes the text of a screenplay's copy without the fields only a screenplay reads.
+TEST_F(OBTxeScrapTextTest, AScreenplaysScrapPastesItsTextIntoAPlainText)
+{
+    ScreenplayScrap scrap;
+    OBTxeText source(nullptr, nullptr);
+    Insert(source.EngineDocument(), "Copied words.");
+    scrap.SetText(source.CopyToNewText(OBRangeSpec(7, 12)));
+    OBClipboard::Clear();
+    OBClipboard::SetObject(OBFourCharCode("PAG5"), scrap);
+    Fill("Say!");
+    mText->PasteFromClipboard(OBRangeSpec(3));
+    EXPECT_EQ(Text(*mText), "Saywords!");
+}
+
+} // namespace
