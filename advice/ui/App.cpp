@@ -18,12 +18,12 @@ const std::vector<std::string> kPageFaceFiles = {
     "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
 };
 
-FolderItem ShippedInfoFile()
+} // namespace
+
+FolderItem App::ShippedInfoFile()
 {
     return FolderItem::ApplicationFolder().Parent().Child("resources").Child("Orvalis").Child("Info.json");
 }
-
-} // namespace
 
 App::App() : App(ShippedInfoFile(), Pictures::ShippedFolder()) {}
 
@@ -51,10 +51,6 @@ void App::LoadPageFont()
 
 void App::Open()
 {
-    if (BrowserCopy::HandOverToRunning()) {
-        Quit(0);
-        return;
-    }
     mCopy.Listen();
     LoadPageFont();
     Init();

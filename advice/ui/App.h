@@ -30,6 +30,8 @@ public:
     App();
     App(FolderItem infoFile, FolderItem pictures);
 
+    // The information file shipped beside the program.
+    static FolderItem ShippedInfoFile();
     // The application object of the running program. Throws RuntimeException before one is made.
     static App& Current();
 

@@ -11,8 +11,21 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 using advice::App;
+
+namespace {
+
+QProcessEnvironment WithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    return environment;
+}
+
+} // namespace
 
 TEST(AdviceAppTest, InitFillsTheSixModesAndTheFontSettings)
 {
@@ -73,12 +86,24 @@ TEST(AdviceAppTest, AMissingPictureGivesNoneEachTimeItIsAsked)
 TEST(AdviceAppTest, TheProgramWithoutADisplaySaysSoAndEnds)
 {
     QProcess orvalis;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(name);
-    orvalis.setProcessEnvironment(environment);
+    orvalis.setProcessEnvironment(WithoutDisplay());
     orvalis.start(QString::fromStdString(TestPaths::BuildFile("bin/orvalis")), {});
     ASSERT_TRUE(orvalis.waitForFinished(60000));
     EXPECT_EQ(orvalis.exitCode(), 1);
     EXPECT_NE(orvalis.readAllStandardError().toStdString().find("no display found"), std::string::npos);
+}
+
+// Without a display, a program that reached its window would say so and fail instead.
+TEST(AdviceAppTest, HelpAndVersionPrintTheirAnswerAndEndWithoutAWindow)
+{
+    const std::pair<const char*, const char*> answers[] = {{"--help", "Usage: orvalis\n"}, {"--version", "Orvalis 1.0\n"}};
+    for (const auto& [option, start] : answers) {
+        QProcess orvalis;
+        orvalis.setProcessEnvironment(WithoutDisplay());
+        orvalis.start(QString::fromStdString(TestPaths::BuildFile("bin/orvalis")), {option});
+        ASSERT_TRUE(orvalis.waitForFinished(60000)) << option;
+        EXPECT_EQ(orvalis.exitCode(), 0) << option;
+        EXPECT_TRUE(orvalis.readAllStandardOutput().toStdString().starts_with(start)) << option;
+        EXPECT_EQ(orvalis.readAllStandardError().toStdString(), "") << option;
+    }
 }
