@@ -14,7 +14,7 @@ void OBSPIMessageHandler::Handle(OBMessage& message)
 {
     const std::string name = message.GetName();
     if (name == OBTxeTextEdit::kLoseFocus)
-        mWindow.CommitActiveEdits();
+        mWindow.CommitEdits();
     else if (name == OBTxeTextEdit::kEscapeKeyPressed)
         mWindow.Hide();
     else if (const auto* tab = dynamic_cast<const OBTabKeyMessage*>(&message))

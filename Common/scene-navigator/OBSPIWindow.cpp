@@ -11,7 +11,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
 #include "Core/Common/base/OBPalette.h"
-#include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "TxeText/Common/OBTxeTextEdit.h"
@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr std::int32_t kTitleAction = 1013;
-constexpr std::int32_t kSummaryAction = 1014;
 constexpr std::int32_t kShowInspectorString = 33790;
 constexpr std::int32_t kHideInspectorString = 33791;
 constexpr std::int32_t kSeveralScenesString = 42839;
@@ -34,24 +32,22 @@ const std::string kCollabSessionStarted = "collab session started";
 const std::string kDocumentWindowActivated = "document window activated";
 const std::string kDocumentBeingSaved = "document is being saved";
 
-const std::array<std::string, 8> kObservedNames{kScriptChanged,      kSelectedSceneChanged,    kPaneDeactivated,
-                                                kPaneActivated,      kActiveDocumentChanged,   kCollabSessionStarted,
-                                                kDocumentWindowActivated, kDocumentBeingSaved};
+const std::array<std::string, 9> kObservedNames{
+    kScriptChanged,        kSelectedSceneChanged, kPaneDeactivated,         kPaneActivated,      kActiveDocumentChanged,
+    kCollabSessionStarted, kDocumentWindowActivated, kDocumentBeingSaved, kScriptDestroyed};
 
-// One undo step for a property of the one selected scene, when the new text differs from the scene's.
-template <class Read, class Write>
-bool CommitSceneText(OBScriptPaneInterface* pane, std::int32_t action, const std::string& text, Read read, Write write)
+// A script is refreshed from while its document is being closed, and may be gone by the time the fields are left.
+bool IsOpen(const OBScript* script)
 {
-    OBScript* script = pane != nullptr ? pane->GetScript() : nullptr;
     if (script == nullptr)
         return false;
-    const std::vector<OBParagraphRef> scenes = pane->GetSelectedSceneRefs();
-    if (scenes.size() != 1 || read(scenes.front()) == text)
-        return false;
-    const StUndoGroup group(*script, action);
-    script->CaptureSceneProperties(action, scenes);
-    write(scenes.front(), text);
-    return true;
+    if (script == OBActiveScriptPane::ActiveScript())
+        return true;
+    const std::vector<OBDocument*>& documents = OBDocument::GetDocumentList();
+    return std::any_of(documents.begin(), documents.end(), [script](OBDocument* document) {
+        const auto* screenplay = dynamic_cast<OBSPDocument*>(document);
+        return screenplay != nullptr && &screenplay->GetScript() == script;
+    });
 }
 
 } // namespace
@@ -88,7 +84,7 @@ void OBSPIWindow::CommitIfActive()
 {
     // Not only while key: a click on the document's close box takes the keys from the palette first.
     if (OBSPIWindow* window = Holder().get(); window != nullptr && window->IsVisible())
-        window->CommitActiveEdits();
+        window->CommitEdits();
 }
 
 OBSPIWindow::OBSPIWindow(std::unique_ptr<OBFloatingPaletteImp> imp) : OBFloatingPalette(std::move(imp)) {}
@@ -121,6 +117,12 @@ std::string OBSPIWindow::HideText() const
     return OBStringResource(kHideInspectorString).GetString();
 }
 
+void OBSPIWindow::Hide()
+{
+    CommitEdits();
+    OBFloatingPalette::Hide();
+}
+
 void OBSPIWindow::Notify(const OBNotification& notification)
 {
     const std::string name = notification.GetName();
@@ -132,14 +134,14 @@ void OBSPIWindow::Notify(const OBNotification& notification)
         if (IsActivePane(notification.GetSender()))
             Refresh();
     } else if (name == kPaneDeactivated) {
-        if (IsActive()) {
-            OBActiveScriptPane sender(const_cast<OBDisplayPane*>(
-                static_cast<const OBDisplayPane*>(static_cast<const OBSubject*>(notification.GetSender()))));
-            CommitPaneEdits(sender.Get());
-        }
+        if (IsActive())
+            Refresh();
     } else if (name == kDocumentBeingSaved) {
         if (IsActive())
             CommitAllActive();
+    } else if (name == kScriptDestroyed) {
+        if (notification.GetSender() == mShown.script)
+            mShown = {};
     } else {
         Refresh();
     }
@@ -160,29 +162,26 @@ void OBSPIWindow::SetSummary(const std::string& summary)
     }
 }
 
-void OBSPIWindow::CommitPaneEdits(OBScriptPaneInterface* pane)
-{
-    CommitTitle(pane);
-    CommitSummary(pane);
-}
-
 void OBSPIWindow::Refresh()
 {
+    CommitEdits();
     const OBActiveScriptPane active;
     const bool editable = !OBCollabFactory::IsSessionActive();
+    OBScript* script = active.Get() != nullptr ? active.Get()->GetScript() : nullptr;
     const std::vector<OBParagraphRef> scenes =
-        active.Get() != nullptr && active.Get()->GetScript() != nullptr ? active.Get()->GetSelectedSceneRefs()
-                                                                        : std::vector<OBParagraphRef>();
+        script != nullptr ? active.Get()->GetSelectedSceneRefs() : std::vector<OBParagraphRef>();
     if (scenes.size() == 1)
-        ShowOneScene(scenes.front(), editable);
+        ShowOneScene(*script, scenes.front(), editable);
     else if (scenes.empty())
         ShowNoScene();
     else
         ShowScenes(scenes, editable);
 }
 
-void OBSPIWindow::ShowOneScene(const OBParagraphRef& scene, bool editable)
+void OBSPIWindow::ShowOneScene(OBScript& script, const OBParagraphRef& scene, bool editable)
 {
+    // A field losing the keys while it is filled must not store the new scene's text in the old.
+    mShown = {};
     SetTitleEnabled(editable);
     SetTitle(scene.SceneTitle());
     SetSummaryEnabled(editable);
@@ -191,10 +190,13 @@ void OBSPIWindow::ShowOneScene(const OBParagraphRef& scene, bool editable)
     SetColor(scene.ColorIndex());
     SetHeadingEnabled(editable);
     SetHeading(scene.Text());
+    // As the fields hold them, which may differ from the scene's in their line ends.
+    mShown = {&script, scene, scene.Text(), GetTitle(), SummaryText()};
 }
 
 void OBSPIWindow::ShowNoScene()
 {
+    mShown = {};
     SetTitleEnabled(false);
     SetTitle(std::string());
     SetSummaryEnabled(false);
@@ -207,6 +209,7 @@ void OBSPIWindow::ShowNoScene()
 
 void OBSPIWindow::ShowScenes(const std::vector<OBParagraphRef>& scenes, bool editable)
 {
+    mShown = {};
     SetTitleEnabled(false);
     SetTitle(std::string());
     SetSummaryEnabled(false);
@@ -220,29 +223,45 @@ void OBSPIWindow::ShowScenes(const std::vector<OBParagraphRef>& scenes, bool edi
     SetHeading(OBStringResource(kSeveralScenesString).GetString());
 }
 
-void OBSPIWindow::CommitTitle(OBScriptPaneInterface* pane)
-{
-    if (CommitSceneText(pane, kTitleAction, GetTitle(), [](const OBParagraphRef& scene) { return scene.SceneTitle(); },
-                        [](OBParagraphRef scene, const std::string& title) { scene.SetSceneTitle(title); }))
-        PostChanged(*pane->GetScript());
-}
-
-void OBSPIWindow::CommitSummary(OBScriptPaneInterface* pane)
+std::string OBSPIWindow::SummaryText()
 {
     const OBTxeTextEdit* editor = GetSummaryEditor();
-    if (editor == nullptr)
-        return;
-    if (CommitSceneText(pane, kSummaryAction, editor->GetText(),
-                        [](const OBParagraphRef& scene) { return scene.SceneSummary(); },
-                        [](OBParagraphRef scene, const std::string& summary) { scene.SetSceneSummary(summary); }))
-        PostChanged(*pane->GetScript());
+    return editor != nullptr ? editor->GetText() : std::string();
 }
 
-void OBSPIWindow::CommitActiveEdits()
+OBScript* OBSPIWindow::ShownSceneScript() const
 {
-    const OBActiveScriptPane active;
-    CommitTitle(active.Get());
-    CommitSummary(active.Get());
+    return IsOpen(mShown.script) && mShown.scene.Text() == mShown.heading ? mShown.script : nullptr;
+}
+
+void OBSPIWindow::CommitTitle()
+{
+    CommitField(GetTitle(), mShown.title, &OBScript::EditSceneTitle);
+}
+
+void OBSPIWindow::CommitSummary()
+{
+    CommitField(SummaryText(), mShown.summary, &OBScript::EditSceneSummary);
+}
+
+void OBSPIWindow::CommitField(const std::string& typed, std::string& shown, SceneEdit edit)
+{
+    if (typed == shown)
+        return;
+    OBScript* script = ShownSceneScript();
+    if (script == nullptr)
+        return;
+    // Before the edit, whose announcement may fill the fields again.
+    shown = typed;
+    const OBParagraphRef scene = mShown.scene;
+    if ((script->*edit)(scene, typed))
+        PostChanged(*script);
+}
+
+void OBSPIWindow::CommitEdits()
+{
+    CommitTitle();
+    CommitSummary();
 }
 
 void OBSPIWindow::CommitAllActive()
@@ -250,8 +269,7 @@ void OBSPIWindow::CommitAllActive()
     const OBActiveScriptPane active;
     if (active.Get() != nullptr)
         ApplyColor(*active.Get());
-    CommitTitle(active.Get());
-    CommitSummary(active.Get());
+    CommitEdits();
 }
 
 void OBSPIWindow::UpdatePaneSceneList()

@@ -1,6 +1,7 @@
 // The scene inspector: a palette that shows and edits the title, summary and colour of the scene selected in the
 // active pane, and shows its heading. It follows the active pane through notifications, writes each edit back
-// with undo, and is the program's scene colour applier.
+// with undo, and is the program's scene colour applier. What is typed in the title or summary reaches the scene it
+// was typed for, as an undo step of its own, before the fields show another scene or the palette goes.
 #pragma once
 
 #include "Common/scene-panes/OBSceneInspector.h"
@@ -39,6 +40,8 @@ public:
     std::string GetVisibilityKey() const override { return "SPI Visible"; }
     std::string ShowText() const override;
     std::string HideText() const override;
+    // What was typed is stored first.
+    void Hide() override;
     void Notify(const OBNotification& notification) override;
 
     virtual std::string GetTitle() = 0;
@@ -56,13 +59,14 @@ public:
     virtual void SetSummary(const std::string& summary);
     virtual std::string GetHeading() = 0;
     virtual void SetHeading(const std::string& heading) = 0;
-    virtual void CommitPaneEdits(OBScriptPaneInterface* pane);
 
-    // Fills the palette from the active pane's selection.
+    // Fills the palette from the active pane's selection, once what was typed is stored.
     void Refresh();
-    void CommitTitle(OBScriptPaneInterface* pane);
-    void CommitSummary(OBScriptPaneInterface* pane);
-    void CommitActiveEdits();
+    // Text typed in the field since it was filled goes to the scene it was filled from, when that scene is still
+    // there and holds other text.
+    void CommitTitle();
+    void CommitSummary();
+    void CommitEdits();
     // Title, summary and colour, when the document is being saved.
     void CommitAllActive();
     void UpdatePaneSceneList();
@@ -73,13 +77,30 @@ public:
     void ApplyColor(OBScriptPaneInterface& pane) override;
 
 private:
+    // The one scene the title and summary were filled from, and what they were filled with.
+    struct ShownScene {
+        OBScript* script = nullptr;
+        OBParagraphRef scene;
+        std::string heading;
+        std::string title;
+        std::string summary;
+    };
+
+    using SceneEdit = bool (OBScript::*)(const OBParagraphRef&, const std::string&);
+
     static std::unique_ptr<OBSPIWindow>& Holder();
-    void ShowOneScene(const OBParagraphRef& scene, bool editable);
+    void ShowOneScene(OBScript& script, const OBParagraphRef& scene, bool editable);
     void ShowNoScene();
     void ShowScenes(const std::vector<OBParagraphRef>& scenes, bool editable);
+    std::string SummaryText();
+    // The field's text, when it differs from what the field was filled with, as the edit stores it.
+    void CommitField(const std::string& typed, std::string& shown, SceneEdit edit);
+    // The script of the scene shown, while it is open and the scene's heading still stands where it did.
+    OBScript* ShownSceneScript() const;
     // Announces the change to the panes and the navigator.
     static void PostChanged(OBScript& script);
     bool IsActivePane(const void* sender) const;
 
     std::shared_ptr<OBSPIMessageHandler> mHandler;
+    ShownScene mShown;
 };

@@ -145,10 +145,15 @@ public:
     static float TextAreaHeightRatio(const OBGenericRange<int>& range, OBSPText& text);
 
     OBUndoMgr* GetUndoMgr() override { return mUndoMgr; }
-    // Scene titles, summaries and colours get an entry of their own; other actions go to the text.
+    // Scene titles, summaries, colours and numbers get an entry of their own; other actions go to the text.
     std::unique_ptr<OBUndoObject> MakeUndoGroup(std::int32_t action) override;
     // Inside an open scene-property group, before the edit: the group remembers the scenes and their values.
     void CaptureSceneProperties(std::int32_t action, const SceneList& scenes);
+    // Each one undo step, taken only when the scene's value differs; true when the scene changed. A scene number is
+    // drawn in the margins at once and announced.
+    bool EditSceneTitle(const OBParagraphRef& scene, const std::string& title);
+    bool EditSceneSummary(const OBParagraphRef& scene, const std::string& summary);
+    bool EditSceneNumber(const OBParagraphRef& scene, const std::string& number);
     void Notify(const OBNotification& notification) override;
 
 private:

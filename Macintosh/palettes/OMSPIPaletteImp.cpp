@@ -15,18 +15,18 @@ void OMSPIPaletteImp::Deactivated()
 {
     // A title typed without Return would otherwise be lost to a click in the script.
     if (IsKey())
-        mInspector.CommitActiveEdits();
+        mInspector.CommitEdits();
     OMFloatingPaletteImp::Deactivated();
 }
 
 OSStatus OMSPIPaletteImp::ObeyCommand(OMCCommandEvent& event)
 {
-    const OBActiveScriptPane active;
     if (event.GetCommandID() == kCommitTitle) {
-        mInspector.CommitTitle(active.Get());
+        mInspector.CommitTitle();
         return noErr;
     }
     if (event.GetCommandID() == kApplyColor) {
+        const OBActiveScriptPane active;
         if (active.Get() != nullptr)
             mInspector.ApplyColor(*active.Get());
         return noErr;

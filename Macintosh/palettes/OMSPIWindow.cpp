@@ -3,6 +3,7 @@
 #include "Macintosh/palettes/OMSPIPaletteImp.h"
 #include "Macintosh/palettes/OMSceneColorSwatch.h"
 #include "Macintosh/palettes/OMSceneSummaryEditView.h"
+#include "Core/Common/base/OBNotificationCenter.h"
 #include "carbon-wrappers/OMCRef.h"
 #include "platform/MacWindows.h"
 #include "platform/Controls.h"
@@ -22,6 +23,7 @@ OMSPIWindow::OMSPIWindow() : OBSPIWindow(std::make_unique<OMSPIPaletteImp>(*this
     FillColorMenu();
     mSummary = std::make_unique<OMSceneSummaryEditView>(*GetWindowWidget(mWindow->GetWindowRef()), kSummaryFrame);
     mWindow->GetCommander().SetEditTarget(mSummary.get());
+    OBNotificationCenter::Instance().AddObserver(this, OMSceneSummaryEditView::kDidBeginEditing, mSummary.get());
 }
 
 OMSPIWindow::~OMSPIWindow()
@@ -38,6 +40,14 @@ void OMSPIWindow::TabKey(bool /*backward*/)
 {
     const ControlRef title = Control(kTitle).GetControlRef();
     SetKeyboardFocus(mWindow->GetWindowRef(), title, kControlFocusNextPart);
+}
+
+void OMSPIWindow::Notify(const OBNotification& notification)
+{
+    if (notification.GetName() == OMSceneSummaryEditView::kDidBeginEditing)
+        CommitTitle();
+    else
+        OBSPIWindow::Notify(notification);
 }
 
 void OMSPIWindow::SetSummaryEnabled(bool enabled)
@@ -102,10 +112,4 @@ void OMSPIWindow::SetHeading(const std::string& heading)
     // Headings may hold accented letters, which the static text's plain setter would drop.
     const OMCString text(heading);
     OMCStaticText(Control(kHeading).GetControlRef()).SetText(text.Get());
-}
-
-void OMSPIWindow::CommitPaneEdits(OBScriptPaneInterface* pane)
-{
-    OBSPIWindow::CommitPaneEdits(pane);
-    Refresh();
 }

@@ -33,8 +33,8 @@ public:
     void SetColorEnabled(bool enabled) override { Enable(kColor, enabled); }
     std::string GetHeading() override;
     void SetHeading(const std::string& heading) override;
-    // Then filled again from the selection.
-    void CommitPaneEdits(OBScriptPaneInterface* pane) override;
+    // The title is stored when the summary takes the keys from it.
+    void Notify(const OBNotification& notification) override;
 
 private:
     enum Field { kTitle, kColor, kHeading };

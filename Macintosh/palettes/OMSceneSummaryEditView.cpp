@@ -180,6 +180,7 @@ void OMSceneSummaryEditView::HostFocusChanged(bool focused)
         if (!mEnabled)
             return;
         mEditor->Activate();
+        OBNotificationCenter::Instance().Post(kDidBeginEditing, this);
     } else {
         OBNotificationCenter::Instance().Post(kDidEndEditing, this);
         mEditor->Deactivate();

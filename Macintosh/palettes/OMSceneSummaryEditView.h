@@ -1,6 +1,6 @@
 // The scene inspector's summary: the program's small text editor in a view of the palette window. The view hands
 // the editor its keys, clicks, drags and wheel, draws it with the keyboard focus ring, answers the edit commands from
-// the editor's state, and tells the editor's owner when the focus leaves it, which ends the edit.
+// the editor's state, and tells the editor's owner when the focus comes to it and when it leaves, which ends the edit.
 #pragma once
 
 #include "Macintosh/palettes/OMFloatingPaletteCommander.h"
@@ -14,6 +14,7 @@ class QWidget;
 
 class OMSceneSummaryEditView : public HostViewClient, public OMFloatingPaletteCommander::EditTarget {
 public:
+    static constexpr const char* kDidBeginEditing = "OMSceneSummaryEditViewDidBeginEditing";
     static constexpr const char* kDidEndEditing = "OMSceneSummaryEditViewDidEndEditing";
 
     // A child of the palette's widget at the frame, enabled.

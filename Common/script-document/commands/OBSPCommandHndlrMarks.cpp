@@ -3,6 +3,7 @@
 
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
@@ -43,10 +44,8 @@ void OBSPCommandHndlr::EditSceneNumber()
     const std::optional<std::string> entered =
         AskText(OBStringResource(kSceneNumberTitle).GetString(), OBOmbrelString(kSceneNumberPrompt),
                 numbers.GetParagraphMark(OBParagraphMarkKind::Number, OBTextPosition(heading)));
-    if (!entered)
-        return;
-    numbers.SetParagraphMark(OBParagraphMarkKind::Number, *entered, OBTextPosition(heading));
-    DidChangeMarks();
+    if (entered && Text().Script().EditSceneNumber(OBParagraphRef(&Text(), heading), *entered))
+        MarkModified();
 }
 
 void OBSPCommandHndlr::EditLabel(LabelTarget target)

@@ -130,6 +130,18 @@ void OBSceneNumberMgr::SetSceneNumberAt(const std::string& text, const OBTextPos
         SetParagraphMark(OBParagraphMarkKind::Number, text, OBTextPosition(heading));
 }
 
+void OBSceneNumberMgr::ChangeSceneNumberAt(const std::string& text, const OBTextPosition& position)
+{
+    if (mText == nullptr)
+        return;
+    constexpr std::uint32_t kContentChanged = 1;
+    SetSceneNumberAt(text, position);
+    mText->NotifyChanged(kContentChanged, false);
+    // The margins are drawn beside the lines, which the text itself sees no reason to draw again.
+    mText->InvalidateAll();
+    PostChanged();
+}
+
 void OBSceneNumberMgr::SetNumberOfRun(OBSPParagraphRun* run, OBGenericRange<std::int32_t> paragraph,
                                       const std::string& number)
 {

@@ -56,6 +56,9 @@ public:
     void SetParagraphMark(OBParagraphMarkKind kind, const std::string& text, const OBTextPosition& position);
     // Nothing when no scene heading holds or precedes the position.
     void SetSceneNumberAt(const std::string& text, const OBTextPosition& position);
+    // The same for a number the writer sees change: the text is told, its margins are drawn again at once and the
+    // change is announced.
+    void ChangeSceneNumberAt(const std::string& text, const OBTextPosition& position);
     // A null run is first made at the range's start.
     void SetNumberOfRun(OBSPParagraphRun* run, OBGenericRange<std::int32_t> paragraph, const std::string& number);
     bool HasAnyMark(OBParagraphMarkKind kind);

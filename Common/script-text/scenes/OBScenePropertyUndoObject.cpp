@@ -1,5 +1,6 @@
 #include "Common/script-text/scenes/OBScenePropertyUndoObject.h"
 
+#include "Common/script-text/scenes/OBSceneNumberUndoObject.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 
@@ -11,7 +12,7 @@ constexpr std::int32_t kColorUndoName = 530;
 
 bool IsScenePropertyAction(std::int32_t action)
 {
-    return action >= OBScenePropertyUndoObject::kTitleAction && action <= OBScenePropertyUndoObject::kColorAction;
+    return action >= OBScenePropertyUndoObject::kTitleAction && action <= OBScenePropertyUndoObject::kSceneNumberAction;
 }
 
 } // namespace
@@ -130,6 +131,8 @@ std::unique_ptr<OBScenePropertyUndoObject> MakeScenePropertyUndoObject(std::int3
         return std::make_unique<OBSceneSummaryUndoObject>(script);
     case OBScenePropertyUndoObject::kColorAction:
         return std::make_unique<OBSceneColorUndoObject>(script);
+    case OBScenePropertyUndoObject::kSceneNumberAction:
+        return std::make_unique<OBSceneNumberUndoObject>(script);
     default:
         return nullptr;
     }

@@ -1,6 +1,6 @@
-// Undo entries of the scene properties kept beside the text: title, summary and colour. An entry remembers the
-// edited scenes by their place in the scene list, which survives edits that move paragraphs, and their values
-// before the edit; undoing it restores them and answers the entry that redoes the edit.
+// Undo entries of the scene properties kept beside the text: title, summary, colour and scene number. An entry
+// remembers the edited scenes by their place in the scene list, which survives edits that move paragraphs, and their
+// values before the edit; undoing it restores them and answers the entry that redoes the edit.
 #pragma once
 
 #include "Common/script-text/OBScript.h"
@@ -16,6 +16,7 @@ public:
     static constexpr std::int32_t kTitleAction = 1013;
     static constexpr std::int32_t kSummaryAction = 1014;
     static constexpr std::int32_t kColorAction = 1015;
+    static constexpr std::int32_t kSceneNumberAction = 1016;
 
     explicit OBScenePropertyUndoObject(OBScript& script) : mScript(script) {}
 

@@ -30,6 +30,21 @@ constexpr char kSource[] = "Common/OBScriptScenes";
 // The names of no colour and the seven scene colours, consecutive in the program's strings.
 constexpr std::int32_t kFirstSceneColorName = 150;
 
+using SceneText = std::string (OBParagraphRef::*)() const;
+
+// One undo step of the action around the change, when the scene's text differs.
+template <class Change>
+bool EditSceneText(OBScript& script, std::int32_t action, const OBParagraphRef& scene, const std::string& text,
+                   SceneText current, Change change)
+{
+    if ((scene.*current)() == text)
+        return false;
+    const StUndoGroup group(script, action);
+    script.CaptureSceneProperties(action, {scene});
+    change();
+    return true;
+}
+
 } // namespace
 
 void OBScript::StartObserving()
@@ -69,6 +84,29 @@ void OBScript::CaptureSceneProperties(std::int32_t action, const SceneList& scen
     OBUndoMgr* manager = GetUndoMgr();
     if (auto* entry = dynamic_cast<OBScenePropertyUndoObject*>(manager != nullptr ? manager->OpenGroup() : nullptr))
         entry->Capture(action, scenes);
+}
+
+bool OBScript::EditSceneTitle(const OBParagraphRef& scene, const std::string& title)
+{
+    return EditSceneText(*this, OBScenePropertyUndoObject::kTitleAction, scene, title, &OBParagraphRef::SceneTitle,
+                         [&] { OBParagraphRef(scene).SetSceneTitle(title); });
+}
+
+bool OBScript::EditSceneSummary(const OBParagraphRef& scene, const std::string& summary)
+{
+    return EditSceneText(*this, OBScenePropertyUndoObject::kSummaryAction, scene, summary,
+                         &OBParagraphRef::SceneSummary, [&] { OBParagraphRef(scene).SetSceneSummary(summary); });
+}
+
+bool OBScript::EditSceneNumber(const OBParagraphRef& scene, const std::string& number)
+{
+    // A heading typed a moment ago may be newer than the list, where the step looks its scene up.
+    UpdateSceneListNow();
+    return EditSceneText(*this, OBScenePropertyUndoObject::kSceneNumberAction, scene, number,
+                         &OBParagraphRef::SceneNumberText, [&] {
+                             mText->Data().Data().mSceneNumberMgr.ChangeSceneNumberAt(
+                                 number, OBTextPosition(scene.Offset()));
+                         });
 }
 
 void OBScript::InitSceneColors()

@@ -87,7 +87,7 @@ TEST_F(OBSPIWindowTest, ShowsTheOneSelectedSceneAndSetsItsTitleInOneUndoStep)
     EXPECT_TRUE(mInspector->titleEnabled && mInspector->colorEnabled && mInspector->headingEnabled);
 
     mInspector->title = "Fight";
-    mInspector->CommitActiveEdits();
+    mInspector->CommitEdits();
     EXPECT_EQ(Scene(2).SceneTitle(), "Fight");
     EXPECT_EQ(TopUndoName(), OBOmbrelString(528));
     mUndo.Undo();
@@ -96,8 +96,32 @@ TEST_F(OBSPIWindowTest, ShowsTheOneSelectedSceneAndSetsItsTitleInOneUndoStep)
 
     // An unchanged title adds no step.
     mInspector->title = "Kitchen";
-    mInspector->CommitActiveEdits();
+    mInspector->CommitEdits();
     EXPECT_FALSE(mUndo.CanUndo());
+}
+
+// What is typed goes to the scene shown while it was typed, and only what is typed: fields filled again after an
+// undo store nothing, and a scene that has since taken the place of the one shown gets nothing.
+TEST_F(OBSPIWindowTest, ATitleTypedGoesOnlyToTheSceneItWasTypedFor)
+{
+    Select({2});
+    mInspector->title = "Fight";
+    Select({3});
+    EXPECT_EQ(Scene(2).SceneTitle(), "Fight");
+    EXPECT_EQ(Scene(3).SceneTitle(), "");
+    EXPECT_EQ(mInspector->title, "");
+
+    mUndo.Undo();
+    Select({2});
+    Select({3});
+    EXPECT_EQ(Scene(2).SceneTitle(), "");
+    EXPECT_TRUE(mUndo.CanRedo());
+
+    mInspector->title = "Stairs";
+    Text().InsertText("INT. NEW\r", OBRangeSpec(Scene(3).Offset()), false, false);
+    mInspector->CommitEdits();
+    for (std::int32_t scene = 0; scene < mScript->GetSceneCount(); ++scene)
+        EXPECT_EQ(Scene(scene).SceneTitle(), "") << scene;
 }
 
 TEST_F(OBSPIWindowTest, SeveralScenesShareOnlyTheirColour)

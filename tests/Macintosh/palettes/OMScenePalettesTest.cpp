@@ -62,7 +62,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -264,6 +266,16 @@ protected:
         bool ascending = true;
         OBPreference().GetBool("Navigator.Sort.order", ascending);
         return ascending;
+    }
+    void ActivateNavigator()
+    {
+        dynamic_cast<OMNavigatorWindow&>(*OBPalette::Get(OBPalette::Kind::Navigator)).Activate();
+        mApp->RunUntilIdle();
+    }
+    std::string TopUndoName() const
+    {
+        const OBUndoObject* top = Script().GetUndoMgr()->TopUndo();
+        return top != nullptr ? top->GetName() : "";
     }
     // The summary view of the inspector in front holds the keys.
     void FocusSummary()
@@ -601,6 +613,70 @@ TEST_F(OMScenePalettesViewsTest, ASummaryTypedAndLeftIsStoredInOneStepAndTabLeav
     mApp->RunUntilIdle();
     EXPECT_FALSE(Summary().View().IsFirstResponder());
     EXPECT_EQ(TitleField()->window()->focusWidget(), TitleField());
+}
+
+// However the keys leave the summary, what was typed goes to the scene it was typed for, as one step of its own.
+TEST_F(OMScenePalettesViewsTest, ASummaryTypedIsStoredInItsSceneHoweverItIsLeft)
+{
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"a click in the script, in another scene", [this] { PutCaretInScene(2); }},
+        {"a click on another row of the navigator",
+         [this] {
+             ActivateNavigator();
+             ClickRow(2);
+         }},
+        {"the caret sent to another scene", [] {
+             const OBNavigateSceneMessage message(2);
+             OBNotificationCenter::Instance().Dispatch(OBNotification(&message, nullptr));
+         }},
+        {"Tab", [] { SendKey(Shown(kInspectorTitle), Qt::Key_Tab, Qt::NoModifier, "\t"); }},
+        {"Escape, which hides the inspector",
+         [] { SendKey(Shown(kInspectorTitle), Qt::Key_Escape, Qt::NoModifier, "\x1b"); }},
+    };
+    for (const auto& [how, leave] : leaves) {
+        OBSPIWindow::Instance()->SetShown(true);
+        PutCaretInScene(1);
+        FocusSummary();
+        TypeText(Shown(kInspectorTitle), "Mara tells Daniel.");
+        leave();
+        mApp->RunUntilIdle();
+        EXPECT_EQ(Script().GetScene(1).SceneSummary(), "Mara tells Daniel.") << how;
+        EXPECT_EQ(Script().GetScene(2).SceneSummary(), "") << how;
+        EXPECT_EQ(TopUndoName(), OBOmbrelString(529)) << how;
+        Script().GetUndoMgr()->Undo();
+        EXPECT_EQ(Script().GetScene(1).SceneSummary(), "") << how;
+        EXPECT_FALSE(Script().GetUndoMgr()->CanUndo()) << how;
+    }
+}
+
+// A title is kept when the summary takes the keys from it; typing in both fields makes a step for each, the title's
+// first, and the scene list changing under the inspector keeps what is being typed.
+TEST_F(OMScenePalettesViewsTest, ATitleLeftWithoutReturnIsKeptAndEachFieldIsAStepOfItsOwn)
+{
+    PutCaretInScene(1);
+    OBSPIWindow::Instance()->Activate();
+    mApp->RunUntilIdle();
+    TitleField()->setFocus();
+    TypeText(Shown(kInspectorTitle), "Moonlight");
+    ClickAt(SummaryWidget(), {10, 10});
+    mApp->RunUntilIdle();
+    ASSERT_TRUE(Summary().View().IsFirstResponder());
+    EXPECT_EQ(Script().GetScene(1).SceneTitle(), "Moonlight");
+    TypeText(Shown(kInspectorTitle), "storm");
+    Script().SceneListChanged();
+    mApp->RunUntilIdle();
+    EXPECT_EQ(TitleField()->text(), "Moonlight");
+    EXPECT_EQ(QString::fromStdString(Summary().Editor().GetText()).toLower(), "storm");
+
+    PutCaretInScene(0);
+    EXPECT_EQ(Script().GetScene(1).SceneTitle(), "Moonlight");
+    EXPECT_EQ(QString::fromStdString(Script().GetScene(1).SceneSummary()).toLower(), "storm");
+    Script().GetUndoMgr()->Undo();
+    EXPECT_EQ(Script().GetScene(1).SceneSummary(), "");
+    EXPECT_EQ(Script().GetScene(1).SceneTitle(), "Moonlight");
+    Script().GetUndoMgr()->Undo();
+    EXPECT_EQ(Script().GetScene(1).SceneTitle(), "");
+    EXPECT_FALSE(Script().GetUndoMgr()->CanUndo());
 }
 
 TEST_F(OMScenePalettesViewsTest, MovingBetweenScenesWithTheInspectorOpenChangesNothingButASummaryEditDoes)

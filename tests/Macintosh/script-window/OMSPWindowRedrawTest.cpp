@@ -300,6 +300,15 @@ public:
         LCommander::GetTarget()->ProcessCommand(command);
         RunLoop::Instance().RunUntilIdle();
     }
+    // Edit Scene Number at the caret, the number typed in its prompt.
+    void NumberScene(const std::string& number)
+    {
+        OBAnswer entered;
+        entered.mChoice = OBAnswer::kOK;
+        entered.mText = number;
+        mResponder.Then(OBQuestion::Kind::Text, entered);
+        Command(kCmdEditSceneNumber);
+    }
     // Puts the caret at the end of the last paragraph of the first page, in view.
     void CaretBeforeFirstPageBreak()
     {
@@ -428,6 +437,7 @@ const RedrawStep kUndo{"undo", [](OMSPWindowRedrawTest& t) { t.SendKey(Qt::Key_Z
 const RedrawStep kRedo{"redo", [](OMSPWindowRedrawTest& t) {
                            t.SendKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a");
                        }};
+const RedrawStep kSceneNumber{"Edit Scene Number", [](OMSPWindowRedrawTest& t) { t.NumberScene("3A"); }};
 const RedrawStep kDown{"down a few lines", [](OMSPWindowRedrawTest& t) {
                      for (int line = 0; line < 5; ++line)
                          t.SendKey(Qt::Key_Down);
@@ -464,6 +474,7 @@ std::vector<RedrawRow> RedrawRows()
     rows.push_back({"ElementByPopUp", {kDown, kElementByPopUp, Zoom(150), kElementByPopUp}});
     rows.push_back({"ElementByKeys", {kDown, kElementByKeys, Mode("Speed", 50308), kElementByKeys}});
     rows.push_back({"UndoRedo", {kDown, kType, kUndo, kRedo, kReturnAndTab, kUndo, kRedo}});
+    rows.push_back({"SceneNumber", {kDown, kSceneNumber, kUndo, kRedo}});
     for (const auto& [mode, command] : modes)
         for (const int percent : {75, 100, 150})
             rows.push_back({std::string("Keys_") + mode + "_" + std::to_string(percent),

@@ -3,13 +3,17 @@
 #include "Common/elements/OBElement.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
 #include "Common/script-text/notes/OBScriptNoteWindowFactory.h"
 #include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "tests/Common/SPDocumentFixture.h"
+#include "tests/support/NotificationRecorder.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <string>
@@ -156,6 +160,39 @@ TEST_F(OBSPCommandHndlrTest, ACancelledSceneNumberPromptChangesNothing)
     mDocument->EditSceneNumber();
     EXPECT_EQ(Stored().mSceneNumberMgr.GetParagraphMark(OBParagraphMarkKind::Number, OBTextPosition(0)), "12A");
     EXPECT_TRUE(mPlatform.mModified);
+}
+
+// A summary given to scene 2, then "3A" to scene 3: the first undo takes back the number alone, and tells the
+// navigator; the second the summary.
+TEST_F(OBSPCommandHndlrTest, ASceneNumberIsAnUndoStepOfItsOwnAfterASummary)
+{
+    const auto at = Fill({{OBElement::kSceneHeading, "INT. ONE"}, {OBElement::kSceneHeading, "INT. TWO"},
+                          {OBElement::kSceneHeading, "INT. THREE"}, {OBElement::kAction, "Waits."}});
+    OBScript& script = mDocument->GetScript();
+    script.UpdateSceneListNow();
+    const auto summary = [&] { return script.GetScene(1).SceneSummary(); };
+    const auto number = [&] { return script.GetScene(2).SceneNumberText(); };
+    ASSERT_TRUE(script.EditSceneSummary(script.GetScene(1), "Mara tells Daniel."));
+    Select(at[3] + 2, at[3] + 2);
+    mResponder.Then(Kind::Text, Entered("3A")).Then(Kind::Text, Entered("3A"));
+    mDocument->EditSceneNumber();
+    ASSERT_EQ(number(), "3A");
+    EXPECT_EQ(mDocument->TopUndo()->GetName(), OBStringResource(132).GetString());
+    // The same number again is no step.
+    mDocument->EditSceneNumber();
+
+    NotificationRecorder told({kSceneNumbersChanged});
+    mDocument->Undo();
+    EXPECT_EQ(number(), "");
+    EXPECT_EQ(summary(), "Mara tells Daniel.");
+    EXPECT_EQ(told.Posts().size(), 1u);
+    mDocument->Undo();
+    EXPECT_EQ(summary(), "");
+    EXPECT_FALSE(mDocument->CanUndo());
+    mDocument->Redo();
+    mDocument->Redo();
+    EXPECT_EQ(summary(), "Mara tells Daniel.");
+    EXPECT_EQ(number(), "3A");
 }
 
 TEST_F(OBSPCommandHndlrTest, ASceneNumberEditedFromInsideASceneNumbersItsHeadingAndNoOtherParagraph)
