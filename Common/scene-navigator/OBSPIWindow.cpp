@@ -11,6 +11,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
 #include "Core/Common/base/OBPalette.h"
+#include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "TxeText/Common/OBTxeTextEdit.h"
@@ -34,6 +35,20 @@ const std::string kDocumentBeingSaved = "document is being saved";
 const std::array<std::string, 9> kObservedNames{
     kScriptChanged,        kSelectedSceneChanged, kPaneDeactivated,         kPaneActivated,      kActiveDocumentChanged,
     kCollabSessionStarted, kDocumentWindowActivated, kDocumentBeingSaved, kScriptDestroyed};
+
+// A script is refreshed from while its document is being closed, and may be gone by the time the fields are left.
+bool IsOpen(const OBScript* script)
+{
+    if (script == nullptr)
+        return false;
+    if (script == OBActiveScriptPane::ActiveScript())
+        return true;
+    const std::vector<OBDocument*>& documents = OBDocument::GetDocumentList();
+    return std::any_of(documents.begin(), documents.end(), [script](OBDocument* document) {
+        const auto* screenplay = dynamic_cast<OBSPDocument*>(document);
+        return screenplay != nullptr && &screenplay->GetScript() == script;
+    });
+}
 
 } // namespace
 
@@ -216,7 +231,7 @@ std::string OBSPIWindow::SummaryText()
 
 OBScript* OBSPIWindow::ShownSceneScript() const
 {
-    return mShown.script != nullptr && mShown.scene.Text() == mShown.heading ? mShown.script : nullptr;
+    return IsOpen(mShown.script) && mShown.scene.Text() == mShown.heading ? mShown.script : nullptr;
 }
 
 void OBSPIWindow::CommitTitle()
@@ -231,8 +246,10 @@ void OBSPIWindow::CommitSummary()
 
 void OBSPIWindow::CommitField(const std::string& typed, std::string& shown, SceneEdit edit)
 {
+    if (typed == shown)
+        return;
     OBScript* script = ShownSceneScript();
-    if (script == nullptr || typed == shown)
+    if (script == nullptr)
         return;
     // Before the edit, whose announcement may fill the fields again.
     shown = typed;
