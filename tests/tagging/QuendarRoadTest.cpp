@@ -94,7 +94,7 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std:
     auto at = lines.begin();
     for (const std::string& line : wanted) {
         at = std::find(at, lines.end(), line);
-        ASSERT_NE(at, lines.end()) << line << " in " << what;
+        ASSERT_NE(at, lines.end()) << line << " in " << what << "\n" << ::testing::PrintToString(lines);
     }
 }
 
@@ -201,14 +201,16 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
     ASSERT_EQ(schedule.rfind("SSI*", 0), 0u);
     EXPECT_LT(schedule.find("Cast Members"), schedule.find("Props"));
     EXPECT_LT(schedule.find("Props"), schedule.find("Set Dressing"));
+    // The script numbers no scene: each goes by its place, with its page, its heading as the script prints it.
+    const std::string attic = "1 INT. ATTIC - NIGHT (page 1)";
+    const std::string barn = "2 EXT. BARN - DAY (page 1)";
     ExpectInOrder(PdfLines(scenes),
-                  {"INT. ATTIC - NIGHT", "Cast Members", "MARA", "BOB", "Props", "lantern", "Set Dressing", "ladder",
-                   "EXT. BARN - DAY", "Cast Members", "BOB", "Props", "rope", "Set Dressing", "ladder"},
+                  {attic, "Cast Members", "MARA", "BOB", "Props", "lantern", "Set Dressing", "ladder", barn,
+                   "Cast Members", "BOB", "Props", "rope", "Set Dressing", "ladder"},
                   "the scene report");
     ExpectInOrder(PdfLines(elements),
-                  {"Cast Members", "MARA", "Int. Attic - night", "BOB", "Int. Attic - night", "Ext. Barn - day",
-                   "Props", "lantern", "Int. Attic - night", "rope", "Ext. Barn - day", "Set Dressing", "ladder",
-                   "Int. Attic - night", "Ext. Barn - day"},
+                  {"Cast Members", "MARA", attic, "BOB", attic, barn, "Props", "lantern", attic, "rope", barn,
+                   "Set Dressing", "ladder", attic, barn},
                   "the element report");
 
     // Started again, the program shows every tag and leaves the file as it was; the word processor opens it without a
