@@ -81,6 +81,8 @@ public:
     void Refresh() override;
     void SetModified(bool modified) override;
     bool IsModified() const override { return mModified; }
+    // A document others now share is no longer the untouched start-up one that a new document takes the place of.
+    void KeepInPlace() { mIsReplaceable = false; }
     std::string GetName() const override;
     void SetTitle(const std::string& title) override;
     // The name, followed by " 2", " 3" … while another document's window has that title.

@@ -11,6 +11,7 @@
 #include "Common/script-pane/OBIgnoreUncapInParentheticals.h"
 #include "Core/Common/base/OBKey.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Macintosh/OMDocument.h"
 #include "Core/Macintosh/OMThemeTextBox.h"
 #include "Macintosh/collaboration/OMCollabFactory.h"
 #include "Macintosh/scene-panes/OMIndexCardPane.h"
@@ -283,7 +284,11 @@ bool OMSPWindow::ChangeCollaborationControl(bool take)
     });
     OMTextView* view = TextViewOf(mSplitView->GetFirstPanel());
     auto* display = view ? dynamic_cast<OBTextDisplay*>(view->GetTextPane()) : nullptr;
-    return controller->StartSession(take, display, document);
+    if (!controller->StartSession(take, display, document))
+        return false;
+    if (auto* shared = dynamic_cast<OMDocument*>(GetSuperCommander()))
+        shared->KeepInPlace();
+    return true;
 }
 
 // ---- The element hint

@@ -90,7 +90,7 @@ TEST(FolderItemTest, AFileOverTheLimitIsRefusedByName)
         (void)FolderItem(temporary.Path()).ReadAll(10);
         FAIL() << "read a folder";
     } catch (const IOException& failure) {
-        EXPECT_NE(failure.GetMessage().find("cannot be read: is a directory."), std::string::npos);
+        EXPECT_NE(failure.GetMessage().find("cannot be read: it is a folder."), std::string::npos);
     }
 }
 
