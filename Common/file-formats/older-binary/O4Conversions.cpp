@@ -72,15 +72,15 @@ OBColor Colour(const txeColor& colour)
     return {colour.red, colour.green, colour.blue};
 }
 
-// A size that is none leaves the spec's: no font is drawn at it, and no file of ours can store it.
-OBFontSpec FontOf(const O4FontPackObject& font, OBFontSpec spec)
+// A font without a size keeps the size it is given: no font is drawn at none, and no file of ours can store it.
+OBFontSpec FontOf(const O4FontPackObject& font, OBFontSpec base)
 {
-    spec.SetName(font.fontName);
+    base.SetName(font.fontName);
     if (font.pointSize > 0)
-        spec.SetSize(font.pointSize);
-    spec.SetStyle(static_cast<std::uint32_t>(font.styleBits));
-    spec.SetTextColor(Colour(font.colour));
-    return spec;
+        base.SetSize(font.pointSize);
+    base.SetStyle(static_cast<std::uint32_t>(font.styleBits));
+    base.SetTextColor(Colour(font.colour));
+    return base;
 }
 
 std::string Shortcut(std::int16_t value, bool functionKeyShortcuts)

@@ -54,7 +54,8 @@ public:
 
     // For a document, through its print spec.
     OBGenericRect<int> GetDocumentPaperRect(const OBPrintSpec& document);
-    // The size a page of the document takes on screen when it shows its paper; none when the spec cannot say.
+    // The size a page of the document takes on screen when it shows its paper; none when its print settings
+    // give an empty paper.
     std::optional<OBGenericDimension<int>> GetDocumentPaperSize(const OBPrintSpec& document);
     OBGenericRect<int> GetPageRect(const OBPrintSpec& document);
 
