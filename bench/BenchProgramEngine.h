@@ -4,9 +4,9 @@
 
 #include "Common/script-text/OBSPTextEngineHooks.h"
 #include "Core/Common/values/OBFontSpec.h"
-#include "Core/Macintosh/OMGraphicsFactory.h"
+#include "Core/Macintosh/graphics/OMGraphicsFactory.h"
 #include "TxeText/Macintosh/OMTextEngineGraphics.h"
-#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 #include "bench/BenchScriptLengths.h"
 #include "bench/ScriptTsv.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"

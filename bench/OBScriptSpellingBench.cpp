@@ -4,8 +4,8 @@
 
 #include "Common/script-pane/OBIgnoreUncapInParentheticals.h"
 #include "Common/script-pane/OBSPAutoSpellChecker.h"
-#include "Core/Macintosh/OBProxSpellCheckEngine.h"
-#include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "Core/Macintosh/text-services/OBProxSpellCheckEngine.h"
+#include "TxeText/Common/text/OBTxeTextSpellMgr.h"
 #include "tests/Core/Common/FakeSpelling.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 

@@ -16,8 +16,8 @@
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
-#include "TxeText/Common/OBIdlePagination.h"
-#include "TxeText/Common/OBTxePages.h"
+#include "TxeText/Common/pages/OBIdlePagination.h"
+#include "TxeText/Common/text/OBTxePages.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/FakePlatformDocument.h"
 

@@ -15,8 +15,8 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/script-window/OMSplitView.h"
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
-#include "platform/LApplication.h"
-#include "platform/RunLoop.h"
+#include "platform/framework/LApplication.h"
+#include "platform/toolbox/RunLoop.h"
 
 #include <benchmark/benchmark.h>
 

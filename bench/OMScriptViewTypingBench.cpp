@@ -7,8 +7,8 @@
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Macintosh/documents/OMSPDocument.h"
-#include "platform/LApplication.h"
-#include "platform/RunLoop.h"
+#include "platform/framework/LApplication.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/Macintosh/ScriptPanelWindow.h"
 
 #include <QApplication>

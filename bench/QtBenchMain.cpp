@@ -1,6 +1,6 @@
 // Benchmarks that draw, print or show windows run on the offscreen platform, with their own user folders and the
 // program's way of keeping freed memory.
-#include "platform/UEnvironment.h"
+#include "platform/framework/UEnvironment.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
 #include <QApplication>

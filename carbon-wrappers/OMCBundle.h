@@ -2,7 +2,7 @@
 // empty holder answers null, false or "".
 #pragma once
 
-#include "platform/Bundles.h"
+#include "platform/toolbox/Bundles.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "carbon-wrappers/OMCCommander.h"
 
 #include "carbon-wrappers/OMCMenu.h"
-#include "platform/Controls.h"
+#include "platform/toolbox/Controls.h"
 
 #include <iterator>
 

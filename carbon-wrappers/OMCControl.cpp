@@ -4,7 +4,7 @@
 #include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "carbon-wrappers/OMCWindow.h"
-#include "platform/MacMemory.h"
+#include "platform/toolbox/MacMemory.h"
 
 #include <iostream>
 #include <string>

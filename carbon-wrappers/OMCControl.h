@@ -3,7 +3,7 @@
 // and are copied freely; a holder of a null control passes null to every call.
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/toolbox/Controls.h"
 
 #include <string>
 

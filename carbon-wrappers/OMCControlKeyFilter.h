@@ -1,7 +1,7 @@
 // Key filters of edit-text controls: each decides, key by key, whether the field sees the key.
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/toolbox/Controls.h"
 
 class OMCControlKeyFilter {
 public:

@@ -1,7 +1,7 @@
 // Holders of toolbox events and the command, mouse and mouse-wheel kinds the handlers read.
 #pragma once
 
-#include "platform/CarbonEvents.h"
+#include "platform/toolbox/CarbonEvents.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // that stops every such callback while a modal dialog runs.
 #pragma once
 
-#include "platform/Scheduler.h"
+#include "platform/toolbox/Scheduler.h"
 
 // What a timer calls; it must outlive the controller that calls it.
 class OMCEventLoopTimerInterface {

@@ -1,7 +1,7 @@
 // Owns one handle, optionally locked for its lifetime, and disposes of it.
 #pragma once
 
-#include "platform/MacMemory.h"
+#include "platform/toolbox/MacMemory.h"
 
 class OMCHandle {
 public:

@@ -4,8 +4,8 @@
 
 #include "carbon-wrappers/OMCControl.h"
 #include "carbon-wrappers/OMCObject.h"
-#include "platform/Bundles.h"
-#include "platform/Images.h"
+#include "platform/toolbox/Bundles.h"
+#include "platform/toolbox/Images.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCImage.h"
 #include "carbon-wrappers/OMCRef.h"
-#include "platform/MacMemory.h"
+#include "platform/toolbox/MacMemory.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // releases when its last copy goes.
 #pragma once
 
-#include "platform/Menus.h"
+#include "platform/toolbox/Menus.h"
 
 #include <memory>
 #include <string>

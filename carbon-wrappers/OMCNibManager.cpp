@@ -1,7 +1,7 @@
 #include "carbon-wrappers/OMCNibManager.h"
 
 #include "carbon-wrappers/OMCRef.h"
-#include "platform/MacMemory.h"
+#include "platform/toolbox/MacMemory.h"
 
 OMCNibManager& OMCNibManager::Instance()
 {

@@ -2,7 +2,7 @@
 // holds the name wins. The shared manager holds the layouts the application opens at start-up.
 #pragma once
 
-#include "platform/Layouts.h"
+#include "platform/toolbox/Layouts.h"
 
 #include <string>
 #include <vector>

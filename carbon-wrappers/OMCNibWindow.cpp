@@ -3,7 +3,7 @@
 #include "carbon-wrappers/OMCEvent.h"
 #include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCUtil.h"
-#include "platform/MacMemory.h"
+#include "platform/toolbox/MacMemory.h"
 
 #include <iterator>
 

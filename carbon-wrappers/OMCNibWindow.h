@@ -4,7 +4,7 @@
 
 #include "carbon-wrappers/OMCCommander.h"
 #include "carbon-wrappers/OMCControl.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LWindow.h"
 
 #include <string>
 

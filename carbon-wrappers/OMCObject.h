@@ -1,7 +1,7 @@
 // Root of the wrapper layer's polymorphic classes.
 #pragma once
 
-#include "platform/CoreFoundation.h"
+#include "platform/toolbox/CoreFoundation.h"
 
 #include <string>
 

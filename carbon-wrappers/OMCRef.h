@@ -3,7 +3,7 @@
 #pragma once
 
 #include "carbon-wrappers/OMCUtil.h"
-#include "platform/CoreFoundation.h"
+#include "platform/toolbox/CoreFoundation.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "carbon-wrappers/OMCSegmentedToolbarItem.h"
 
 #include "carbon-wrappers/OMCToolbarItemControlController.h"
-#include "platform/SegmentedViews.h"
+#include "platform/toolbox/SegmentedViews.h"
 
 OMCSegmentedToolbarItem::OMCSegmentedToolbarItem(HIToolbarItemRef item) : OMCToolbarItemImp(item)
 {

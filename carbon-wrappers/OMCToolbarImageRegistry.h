@@ -2,7 +2,7 @@
 // as the item lives.
 #pragma once
 
-#include "platform/Toolbars.h"
+#include "platform/toolbox/Toolbars.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // keeps for each item.
 #pragma once
 
-#include "platform/Toolbars.h"
+#include "platform/toolbox/Toolbars.h"
 
 #include <memory>
 #include <string>

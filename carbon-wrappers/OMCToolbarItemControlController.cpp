@@ -1,10 +1,10 @@
 #include "carbon-wrappers/OMCToolbarItemControlController.h"
 
 #include "carbon-wrappers/OMCEvent.h"
-#include "platform/ContextualMenus.h"
-#include "platform/MacWindows.h"
-#include "platform/MouseTracking.h"
-#include "platform/SegmentedViews.h"
+#include "platform/toolbox/ContextualMenus.h"
+#include "platform/toolbox/MacWindows.h"
+#include "platform/toolbox/MouseTracking.h"
+#include "platform/toolbox/SegmentedViews.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include "carbon-wrappers/OMCImage.h"
 #include "carbon-wrappers/OMCMenu.h"
-#include "platform/Toolbars.h"
+#include "platform/toolbox/Toolbars.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "Core/Common/files/OBFileSpec.h"
 #include "carbon-wrappers/OMCRef.h"
-#include "platform/CoreFoundation.h"
+#include "platform/toolbox/CoreFoundation.h"
 
 #include <memory>
 #include <string>

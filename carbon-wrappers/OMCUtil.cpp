@@ -1,7 +1,7 @@
 #include "carbon-wrappers/OMCUtil.h"
 
 #include "carbon-wrappers/OMCRef.h"
-#include "platform/Bundles.h"
+#include "platform/toolbox/Bundles.h"
 
 #include <strings.h>
 #include <vector>

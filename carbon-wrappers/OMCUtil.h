@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Core/Common/files/OBFileSpec.h"
-#include "platform/CoreFoundation.h"
+#include "platform/toolbox/CoreFoundation.h"
 
 #include <string>
 

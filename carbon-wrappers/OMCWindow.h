@@ -5,7 +5,7 @@
 
 #include "carbon-wrappers/OMCCommander.h"
 #include "carbon-wrappers/OMCControl.h"
-#include "platform/MacWindows.h"
+#include "platform/toolbox/MacWindows.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <cstdlib>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBMemObject.h"
-#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/text-engine/txeFakeGraphics.h"

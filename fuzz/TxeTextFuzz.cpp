@@ -3,7 +3,7 @@
 #include "fuzz/OmbrelFuzz.h"
 
 #include "Core/Common/base/OBException.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Entry routine of the setup program: adds extras, such as a spelling language, for the user who runs it.
-#include "platform/InstallerWizard.h"
-#include "platform/UEnvironment.h"
+#include "platform/installer/InstallerWizard.h"
+#include "platform/framework/UEnvironment.h"
 
 #include <iostream>
 

@@ -7,8 +7,8 @@
 #include "Macintosh/app/OMOmbrelApp.h"
 #include "Macintosh/app/OMOmbrelDirectoryFactory.h"
 #include "Macintosh/app/OMRunningCopy.h"
-#include "platform/UCommandLine.h"
-#include "platform/UEnvironment.h"
+#include "platform/framework/UCommandLine.h"
+#include "platform/framework/UEnvironment.h"
 
 #include <exception>
 #include <iostream>

@@ -3,9 +3,9 @@
 #include "Core/Common/base/OBCommandLine.h"
 #include "advice/ui/App.h"
 #include "advice/ui/BrowserCopy.h"
-#include "platform/AppleEvents.h"
-#include "platform/UCommandLine.h"
-#include "platform/UEnvironment.h"
+#include "platform/toolbox/AppleEvents.h"
+#include "platform/framework/UCommandLine.h"
+#include "platform/framework/UEnvironment.h"
 
 #include <iostream>
 #include <string>

@@ -2,8 +2,8 @@
 // runs, or else starts the toolbox and runs the application object until it quits, in the diagnostic mode
 // when --diagnostics asks for it.
 #include "Core/Common/base/OBCommandLine.h"
-#include "platform/UCommandLine.h"
-#include "platform/UEnvironment.h"
+#include "platform/framework/UCommandLine.h"
+#include "platform/framework/UEnvironment.h"
 #include "tagging/dialogs/TaggingDialogs.h"
 #include "tagging/mainwindow/MainWindow.h"
 #include "tagging/mainwindow/PreferencesWindow.h"

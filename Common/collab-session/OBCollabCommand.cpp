@@ -16,7 +16,7 @@
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/values/OBStyleSheetID.h"
-#include "TxeText/Common/OBTxeScrapBase.h"
+#include "TxeText/Common/clipboard/OBTxeScrapBase.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Common/dialogs/OBDocumentMarginsPage.h"
 
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 void OBDocumentMarginsPage::Apply()
 {

@@ -1,9 +1,9 @@
 #include "Common/dialogs/OBHeaderDialog.h"
 
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBEmbeddedHeaderObject.h"
-#include "TxeText/Common/OBHeaderMgr.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/embedded/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/values/OBGenericRect.h"
-#include "TxeText/Common/OBTextListener.h"
+#include "TxeText/Common/text/OBTextListener.h"
 
 #include <cstdint>
 #include <memory>

@@ -12,8 +12,8 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckedTextPane.h"
-#include "TxeText/Common/OBTxeText.h"
-#include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "TxeText/Common/text/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeTextSpellMgr.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/spelling/OBSpellResult.h"
-#include "TxeText/Common/OBTxeFindReplace.h"
+#include "TxeText/Common/text/OBTxeFindReplace.h"
 
 #include <memory>
 #include <optional>

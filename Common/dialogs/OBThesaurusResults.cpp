@@ -6,7 +6,7 @@
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBParagraphDesc.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <algorithm>
 #include <array>

@@ -15,7 +15,7 @@
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
-#include "TxeText/Common/OBTxeDocument.h"
+#include "TxeText/Common/documents/OBTxeDocument.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Common/elements/OBElement.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <algorithm>
 #include <utility>

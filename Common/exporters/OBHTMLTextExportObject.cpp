@@ -6,7 +6,7 @@
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 namespace {
 

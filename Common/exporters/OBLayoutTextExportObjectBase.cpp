@@ -8,9 +8,9 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBHeaderDisplayObject.h"
-#include "TxeText/Common/OBHeaderMgr.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBHeaderDisplayObject.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <algorithm>
 

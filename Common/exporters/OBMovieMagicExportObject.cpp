@@ -5,7 +5,7 @@
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <algorithm>
 

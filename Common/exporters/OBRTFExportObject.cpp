@@ -7,9 +7,9 @@
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "TxeText/Common/OBMultiPageText.h"
-#include "TxeText/Common/OBStyleRunIterator.h"
-#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
+#include "TxeText/Common/paragraphs/OBStyleRunIterator.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 #include "text-engine/txeRecords.h"
 
 #include <algorithm>

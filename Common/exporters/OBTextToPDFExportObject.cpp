@@ -2,8 +2,8 @@
 
 #include "Common/rich-text/OBRTDocument.h"
 #include "Core/Common/printing/OBPrintSpec.h"
-#include "TxeText/Common/OBTxePrintObject.h"
-#include "TxeText/Common/StPageLayout.h"
+#include "TxeText/Common/documents/OBTxePrintObject.h"
+#include "TxeText/Common/pages/StPageLayout.h"
 
 bool OBTextToPDFExportObject::Export(OBDocument& document, OBPrintContext& job)
 {

@@ -6,7 +6,7 @@
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/documents/OBPlatformDocument.h"
 #include "Core/Common/strings/OBStringResource.h"
-#include "TxeText/Common/OBTxeDocument.h"
+#include "TxeText/Common/documents/OBTxeDocument.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBParagraphDesc.h"
-#include "TxeText/Common/OBTxeEngine.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "text-engine/txeRecords.h"
 
 #include <algorithm>

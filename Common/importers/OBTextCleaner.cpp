@@ -4,7 +4,7 @@
 #include "Core/Common/strings/OBRomanCharClass.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <algorithm>
 

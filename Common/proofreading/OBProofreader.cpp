@@ -6,7 +6,7 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/graphics/OBWaitCursor.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <algorithm>
 

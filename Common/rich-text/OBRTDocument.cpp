@@ -9,7 +9,7 @@
 #include "Core/Common/streams/OBDocumentHeader.h"
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBODataStream.h"
-#include "TxeText/Common/OBTxePrintMgr.h"
+#include "TxeText/Common/documents/OBTxePrintMgr.h"
 
 namespace {
 

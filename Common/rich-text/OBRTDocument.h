@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Common/rich-text/OBRTText.h"
-#include "TxeText/Common/OBTxeDocument.h"
+#include "TxeText/Common/documents/OBTxeDocument.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 // footers, but no elements, pagination rules, revisions or script data. Pasted script text loses its elements.
 #pragma once
 
-#include "TxeText/Common/OBTextParagraphRun.h"
-#include "TxeText/Common/OBParagraphDataMgr.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/paragraphs/OBTextParagraphRun.h"
+#include "TxeText/Common/paragraphs/OBParagraphDataMgr.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <memory>
 

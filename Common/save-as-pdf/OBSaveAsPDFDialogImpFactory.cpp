@@ -3,6 +3,6 @@
 OBSaveAsPDFDialogImpFactory& OBSaveAsPDFDialogImpFactory::Get()
 {
     OBSaveAsPDFDialogImpFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Common/OBSaveAsPDFDialogImpFactory.cpp");
+    OB_ASSERT(factory != nullptr, "Common/save-as-pdf/OBSaveAsPDFDialogImpFactory.cpp");
     return *factory;
 }

@@ -1,8 +1,8 @@
 #include "Common/scene-navigator/OBSPIMessageHandler.h"
 
 #include "Common/scene-navigator/OBSPIWindow.h"
-#include "TxeText/Common/OBTabKeyMessage.h"
-#include "TxeText/Common/OBTxeTextEdit.h"
+#include "TxeText/Common/text/OBTabKeyMessage.h"
+#include "TxeText/Common/text/OBTxeTextEdit.h"
 
 OBSPIMessageHandler::OBSPIMessageHandler(OBSPIWindow& window)
     : OBMessageHandler({OBTxeTextEdit::kLoseFocus, OBTxeTextEdit::kEscapeKeyPressed, OBTabKeyMessage::kName}),

@@ -14,7 +14,7 @@
 #include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResource.h"
-#include "TxeText/Common/OBTxeTextEdit.h"
+#include "TxeText/Common/text/OBTxeTextEdit.h"
 #include "TxeText/Common/editing/OBDisplayPane.h"
 
 #include <algorithm>

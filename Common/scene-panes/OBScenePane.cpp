@@ -14,7 +14,7 @@
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBTxeTextEdit.h"
+#include "TxeText/Common/text/OBTxeTextEdit.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "Common/scene-panes/OBScenePane.h"
 #include "Core/Common/values/OBFontDesc.h"
-#include "TxeText/Common/OBTxeTextEdit.h"
+#include "TxeText/Common/text/OBTxeTextEdit.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "Common/scene-panes/OBScenePaneEditorMessageHandler.h"
 
 #include "Common/scene-panes/OBScenePane.h"
-#include "TxeText/Common/OBTabKeyMessage.h"
-#include "TxeText/Common/OBTxeTextEdit.h"
+#include "TxeText/Common/text/OBTabKeyMessage.h"
+#include "TxeText/Common/text/OBTxeTextEdit.h"
 
 OBScenePaneEditorMessageHandler::OBScenePaneEditorMessageHandler(OBScenePane& pane)
     : OBMessageHandler({OBTxeTextEdit::kLoseFocus, OBTxeTextEdit::kEscapeKeyPressed, OBTabKeyMessage::kName,

@@ -2,7 +2,7 @@
 // a search that reaches the end of the script (or its start, backward) asks whether to go on from the other end.
 #pragma once
 
-#include "TxeText/Common/OBTxeFindReplace.h"
+#include "TxeText/Common/text/OBTxeFindReplace.h"
 
 #include <string>
 #include <vector>

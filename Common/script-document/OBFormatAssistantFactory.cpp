@@ -3,6 +3,6 @@
 OBFormatAssistantFactory& OBFormatAssistantFactory::Get()
 {
     OBFormatAssistantFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Common/OBFormatAssistantFactory.cpp");
+    OB_ASSERT(factory != nullptr, "Common/script-document/OBFormatAssistantFactory.cpp");
     return *factory;
 }

@@ -11,7 +11,7 @@
 #include "Core/Common/streams/OBCorruptedFile.h"
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBMemObject.h"
-#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 #include "text-engine/txeFileHandlers.h"
 #include "text-engine/txeFileReader.h"
 #include "text-engine/txeGlobals.h"

@@ -8,7 +8,7 @@
 #include "Common/script-document/commands/OBSPCommandHndlr.h"
 #include "Common/script-text/OBScriptTextForwards.h"
 #include "Common/split-view/OBSplitViewHost.h"
-#include "TxeText/Common/OBTxeDocument.h"
+#include "TxeText/Common/documents/OBTxeDocument.h"
 
 #include <cstdint>
 #include <memory>

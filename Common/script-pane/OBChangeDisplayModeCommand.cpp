@@ -5,8 +5,8 @@
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
-#include "TxeText/Common/OBTxeText.h"
-#include "TxeText/Common/StHideSelection.h"
+#include "TxeText/Common/text/OBTxeText.h"
+#include "TxeText/Common/text/StHideSelection.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "Common/script-text/typing/OBSmartTypeLists.h"
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Core/Common/text-services/spelling/OBSpellCheck.h"
-#include "TxeText/Common/OBTxeContentStamp.h"
+#include "TxeText/Common/text/OBTxeContentStamp.h"
 
 OBSPAutoSpellChecker::OBSPAutoSpellChecker(OBSPText* text, boost::shared_ptr<OBSpellCheck> spellCheck)
     : OBAutoSpellChecker(text, std::move(spellCheck)), mSPText(text)

@@ -10,7 +10,7 @@
 #include "Common/script-pane/OBSecureScriptPaneCommandFactory.h"
 #include "Common/script-text/dual-dialogue/OBToggleDualDialogueCommand.h"
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Common/script-text/typing/OBCharacterElement.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <algorithm>
 #include <functional>

@@ -9,7 +9,7 @@
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 namespace {
 

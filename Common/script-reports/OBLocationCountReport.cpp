@@ -5,7 +5,7 @@
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/typing/OBSceneHeading.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <algorithm>
 

@@ -25,9 +25,9 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/values/OBValueTriple.h"
-#include "TxeText/Common/OBEmbeddedHeaderObject.h"
-#include "TxeText/Common/OBHeaderMgr.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/embedded/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <utility>
 

@@ -12,7 +12,7 @@
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/values/OBFontSpec.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Common/script-text/OBEmbedRefHolder.h"
 
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace {
 

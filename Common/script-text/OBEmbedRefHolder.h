@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Core/Common/values/OBGenericRange.h"
-#include "TxeText/Common/OBEmbeddedRef.h"
+#include "TxeText/Common/embedded/OBEmbeddedRef.h"
 
 #include <cstdint>
 #include <memory>

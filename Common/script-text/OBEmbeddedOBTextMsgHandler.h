@@ -3,7 +3,7 @@
 // everywhere.
 #pragma once
 
-#include "TxeText/Common/OBEmbeddedMsgHandler.h"
+#include "TxeText/Common/embedded/OBEmbeddedMsgHandler.h"
 
 #include <map>
 

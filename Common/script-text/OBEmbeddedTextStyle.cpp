@@ -3,7 +3,7 @@
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBFontSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 void OBGiveEmbeddedTextStyle(OBTxeText& text)
 {

@@ -4,7 +4,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBParagraphUserData.h"
+#include "TxeText/Common/paragraphs/OBParagraphUserData.h"
 
 #include <utility>
 

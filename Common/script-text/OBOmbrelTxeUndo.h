@@ -5,7 +5,7 @@
 #include "Common/script-text/revisions/OBDeletionRun.h"
 #include "Common/script-text/pagination/OBPageRun.h"
 #include "Common/script-text/OBSPParagraphRun.h"
-#include "TxeText/Common/OBTxeUndo.h"
+#include "TxeText/Common/undo/OBTxeUndo.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBParagraphUserData.h"
+#include "TxeText/Common/paragraphs/OBParagraphUserData.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // 5) and the name of the set that marks the page (kind 6).
 #pragma once
 
-#include "TxeText/Common/OBHeaderDisplayObject.h"
+#include "TxeText/Common/pages/OBHeaderDisplayObject.h"
 
 class OBSPText;
 

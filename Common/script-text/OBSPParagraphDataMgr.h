@@ -1,7 +1,7 @@
 // The paragraph runs of a script, stored with the script's text data.
 #pragma once
 
-#include "TxeText/Common/OBParagraphDataMgr.h"
+#include "TxeText/Common/paragraphs/OBParagraphDataMgr.h"
 #include "Common/script-text/OBSPParagraphRun.h"
 #include "Core/Common/streams/OBStreamObject.h"
 

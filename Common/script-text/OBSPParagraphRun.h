@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Common/streams/OBStreamObject.h"
-#include "TxeText/Common/OBAbstractParagraphRun.h"
+#include "TxeText/Common/paragraphs/OBAbstractParagraphRun.h"
 
 #include <cstdint>
 #include <string>

@@ -11,8 +11,8 @@
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "Core/Common/streams/OBStreamObjectVector.h"
-#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/paragraphs/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace {
 

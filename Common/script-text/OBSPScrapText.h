@@ -5,7 +5,7 @@
 
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPParagraphRun.h"
-#include "TxeText/Common/OBTxeScrapText.h"
+#include "TxeText/Common/clipboard/OBTxeScrapText.h"
 
 #include <cstdint>
 #include <string>

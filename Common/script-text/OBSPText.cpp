@@ -13,7 +13,7 @@
 #include "Common/script-text/OBSPTextEditTracking.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
-#include "TxeText/Common/OBTxeScrapText.h"
+#include "TxeText/Common/clipboard/OBTxeScrapText.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/base/OBException.h"

@@ -11,7 +11,7 @@
 #include "Core/Common/base/OBMessageDispatcher.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/values/OBStyleSheetID.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <cstdint>
 #include <map>

@@ -2,9 +2,9 @@
 #include "Common/script-text/OBSPText.h"
 
 #include "Core/Common/values/OBScaling.h"
-#include "TxeText/Common/OBTxeConversions.h"
-#include "TxeText/Common/OBTxePages.h"
-#include "TxeText/Common/OBTxeTextHooks.h"
+#include "TxeText/Common/text/OBTxeConversions.h"
+#include "TxeText/Common/text/OBTxePages.h"
+#include "TxeText/Common/text/OBTxeTextHooks.h"
 #include "text-engine/txeMemory.h"
 
 #include <algorithm>

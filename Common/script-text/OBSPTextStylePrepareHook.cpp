@@ -5,7 +5,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBSPTextEngineHooks.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBTxeTextHooks.h"
+#include "TxeText/Common/text/OBTxeTextHooks.h"
 
 #include <cstdlib>
 

@@ -12,10 +12,10 @@
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
-#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeText.h"
-#include "TxeText/Common/StQuietFormatPosts.h"
+#include "TxeText/Common/paragraphs/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeText.h"
+#include "TxeText/Common/text/StQuietFormatPosts.h"
 
 #include <random>
 

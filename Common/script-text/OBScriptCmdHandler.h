@@ -3,7 +3,7 @@
 
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
-#include "TxeText/Common/OBTxeCmdHandler.h"
+#include "TxeText/Common/commands/OBTxeCmdHandler.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "Common/script-text/OBTranslateHighChars.h"
 
 #include "Core/Common/base/OBException.h"
-#include "TxeText/Common/OBTxeEngine.h"
-#include "TxeText/Common/OBTxeFileHooks.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeFileHooks.h"
 #include "text-engine/txeBlockLookup.h"
 
 #include <cstdint>

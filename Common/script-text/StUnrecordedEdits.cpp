@@ -1,6 +1,6 @@
 #include "Common/script-text/StUnrecordedEdits.h"
 
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 StUnrecordedEdits::StUnrecordedEdits(OBTxeText& text) : mText(text), mUndoMgr(text.GetUndoMgr())
 {

@@ -2,10 +2,10 @@
 
 #include "Common/script-pane/OBDisplayMgr.h"
 #include "Core/Common/documents/OBDocument.h"
-#include "Core/Macintosh/OMDocument.h"
-#include "Core/Macintosh/OMDocumentProxyObject.h"
+#include "Core/Macintosh/documents/OMDocument.h"
+#include "Core/Macintosh/documents/OMDocumentProxyObject.h"
 #include "Macintosh/app/OMNSAppObserver.h"
-#include "platform/SheetChanges.h"
+#include "platform/toolbox/SheetChanges.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // while there is none. The entry routine makes one before the application starts; it lives until quit.
 #pragma once
 
-#include "Core/Macintosh/OMKeyObservable.h"
+#include "Core/Macintosh/base/OMKeyObservable.h"
 
 #include <memory>
 

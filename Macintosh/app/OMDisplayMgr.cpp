@@ -2,7 +2,7 @@
 
 #include "TxeText/Common/editing/OBDisplayPane.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
-#include "Core/Macintosh/OMDocument.h"
+#include "Core/Macintosh/documents/OMDocument.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/script-window/OMSplitView.h"

@@ -2,7 +2,7 @@
 // VALUE goes as text for `ptex` and as a 16-bit number for any other event.
 #pragma once
 
-#include "platform/AppleEvents.h"
+#include "platform/toolbox/AppleEvents.h"
 
 #include <chrono>
 #include <optional>

@@ -2,8 +2,8 @@
 // menu ("Help Items", 157, of the menu description), whose status and choice go along the commander chain as every item's do.
 #pragma once
 
-#include "platform/CarbonEvents.h"
-#include "platform/Menus.h"
+#include "platform/toolbox/CarbonEvents.h"
+#include "platform/toolbox/Menus.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "Macintosh/app/OMNSAppObserver.h"
 
-#include "Core/Macintosh/OMDocument.h"
-#include "Core/Macintosh/OMDocumentProxyObject.h"
+#include "Core/Macintosh/documents/OMDocument.h"
+#include "Core/Macintosh/documents/OMDocumentProxyObject.h"
 #include "Macintosh/app/OMAppDelegate.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 

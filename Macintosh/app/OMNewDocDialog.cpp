@@ -13,7 +13,7 @@
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCURL.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LWindow.h"
 
 #include <algorithm>
 #include <filesystem>

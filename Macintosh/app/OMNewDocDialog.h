@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Core/Common/files/OBFileSpec.h"
-#include "platform/LPane.h"
-#include "platform/StDialogHandler.h"
+#include "platform/framework/LPane.h"
+#include "platform/framework/StDialogHandler.h"
 
 class LCommander;
 class OMTemplateControl;

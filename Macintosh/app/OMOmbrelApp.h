@@ -3,12 +3,12 @@
 #pragma once
 
 #include "Core/Common/base/OBOmbrelApp.h"
-#include "Core/Macintosh/OMApp.h"
+#include "Core/Macintosh/base/OMApp.h"
 #include "Macintosh/app/OMDisplayMgr.h"
 #include "Macintosh/app/OMStartWindow.h"
 #include "Macintosh/app/OMTxeDependancyMgr.h"
-#include "platform/AppleEvents.h"
-#include "platform/Scheduler.h"
+#include "platform/toolbox/AppleEvents.h"
+#include "platform/toolbox/Scheduler.h"
 
 #include <exception>
 #include <memory>

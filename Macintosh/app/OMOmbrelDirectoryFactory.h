@@ -2,7 +2,7 @@
 // which exist only where a test names the folder that holds them.
 #pragma once
 
-#include "Core/Macintosh/OMDirectoryFactory.h"
+#include "Core/Macintosh/base/OMDirectoryFactory.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "Macintosh/app/OMReviewChangedMgr.h"
 
 #include "Core/Common/strings/OBStringResourceMgr.h"
-#include "Core/Macintosh/OMDialogFactory.h"
-#include "Core/Macintosh/OMDocument.h"
+#include "Core/Macintosh/questions/OMDialogFactory.h"
+#include "Core/Macintosh/documents/OMDocument.h"
 
 #include <string>
 

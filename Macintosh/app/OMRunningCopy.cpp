@@ -2,7 +2,7 @@
 
 #include "Core/Common/base/OBException.h"
 #include "Macintosh/app/OMOmbrelApp.h"
-#include "platform/AppleEvents.h"
+#include "platform/toolbox/AppleEvents.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // so that a second start hands its work over instead of running beside it.
 #pragma once
 
-#include "platform/AppleEvents.h"
-#include "platform/MacTypes.h"
+#include "platform/toolbox/AppleEvents.h"
+#include "platform/toolbox/MacTypes.h"
 
 #include <chrono>
 #include <string>

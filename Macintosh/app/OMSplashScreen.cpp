@@ -2,8 +2,8 @@
 
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCNibManager.h"
-#include "platform/MacWindows.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/MacWindows.h"
+#include "platform/toolbox/RunLoop.h"
 
 namespace {
 

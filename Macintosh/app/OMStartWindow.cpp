@@ -2,8 +2,8 @@
 
 #include "Core/Common/base/OBException.h"
 #include "carbon-wrappers/OMCNibManager.h"
-#include "platform/AppleEvents.h"
-#include "platform/LApplication.h"
+#include "platform/toolbox/AppleEvents.h"
+#include "platform/framework/LApplication.h"
 
 OMStartWindow::OMStartWindow(LApplication& application) : LWindow(MakeWindow(), &application), mApplication(application)
 {

@@ -2,7 +2,7 @@
 // asks nothing as there is no document to lose.
 #pragma once
 
-#include "platform/LWindow.h"
+#include "platform/framework/LWindow.h"
 
 class LApplication;
 

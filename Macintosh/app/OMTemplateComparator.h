@@ -1,7 +1,7 @@
 // Orders the New document dialog's templates by name, ignoring case.
 #pragma once
 
-#include "platform/LComparator.h"
+#include "platform/framework/LComparator.h"
 
 #include <string>
 

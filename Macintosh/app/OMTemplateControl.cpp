@@ -4,8 +4,8 @@
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCImage.h"
 #include "carbon-wrappers/OMCRef.h"
-#include "platform/DrawingFont.h"
-#include "platform/DrawingPort.h"
+#include "platform/drawing/DrawingFont.h"
+#include "platform/drawing/DrawingPort.h"
 
 #include <algorithm>
 #include <array>

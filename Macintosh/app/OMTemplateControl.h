@@ -2,12 +2,12 @@
 // becoming selected it broadcasts msg_Selected with itself.
 #pragma once
 
-#include "platform/LBroadcaster.h"
-#include "platform/LPane.h"
+#include "platform/framework/LBroadcaster.h"
+#include "platform/framework/LPane.h"
 
 #include <string>
 
-#include "platform/Images.h"
+#include "platform/toolbox/Images.h"
 
 class OMTemplateControl : public LPane, public LBroadcaster {
 public:

@@ -2,9 +2,9 @@
 // apart, in the order added. Only one is selected at a time.
 #pragma once
 
-#include "platform/LBroadcaster.h"
-#include "platform/LView.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LBroadcaster.h"
+#include "platform/framework/LView.h"
+#include "platform/framework/URegistrar.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Core/Common/values/OBGenericRange.h"
-#include "platform/AppleEvents.h"
+#include "platform/toolbox/AppleEvents.h"
 
 #include <cstdint>
 

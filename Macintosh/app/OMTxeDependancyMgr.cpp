@@ -2,8 +2,8 @@
 
 #include "Common/script-text/OBSPTextEngineHooks.h"
 #include "Core/Common/values/OBFontSpec.h"
-#include "Core/Macintosh/OMGraphicsFactory.h"
-#include "TxeText/Common/OBTxeEngine.h"
+#include "Core/Macintosh/graphics/OMGraphicsFactory.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 #include "text-engine/txePlatformGraphics.h"
 
 OMTxeDependancyMgr::~OMTxeDependancyMgr()

@@ -1,7 +1,7 @@
 #include "Macintosh/app/OMWindowCascade.h"
 
-#include "platform/LWindow.h"
-#include "platform/MacWindows.h"
+#include "platform/framework/LWindow.h"
+#include "platform/toolbox/MacWindows.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "Macintosh/collaboration/OMCollabFactory.h"
 
 #include "Common/collab-session/OBCollabController.h"
-#include "Core/Macintosh/OMApp.h"
+#include "Core/Macintosh/base/OMApp.h"
 #include "Macintosh/collaboration/OMNetworkSocket.h"
 #include "carbon-wrappers/OMCBundle.h"
-#include "platform/Cryptography.h"
+#include "platform/toolbox/Cryptography.h"
 
 OBCollabController* OMCollabFactory::SessionController()
 {

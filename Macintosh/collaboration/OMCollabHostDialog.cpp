@@ -1,7 +1,7 @@
 #include "Macintosh/collaboration/OMCollabHostDialog.h"
 
 #include "Common/collab-session/OBCollabEntryRules.h"
-#include "platform/NetworkInterfaces.h"
+#include "platform/toolbox/NetworkInterfaces.h"
 
 #include <algorithm>
 

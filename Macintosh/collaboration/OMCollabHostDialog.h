@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Common/collaboration/OBNetworkAddress.h"
-#include "Core/Macintosh/OMNibDialog.h"
+#include "Core/Macintosh/questions/OMNibDialog.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "Common/collab-session/OBCollabJoinSessionDialog.h"
 #include "Common/collaboration/OBNetworkAddress.h"
-#include "Core/Macintosh/OMNibDialog.h"
+#include "Core/Macintosh/questions/OMNibDialog.h"
 #include "Macintosh/collaboration/CollabIPFilterUPP.h"
 
 class OMCollabJoinSessionDialog : public OMNibDialog, public OBCollabJoinSessionDialog {

@@ -3,7 +3,7 @@
 // endpoint has sent the last.
 #pragma once
 
-#include "platform/TCPEndpoint.h"
+#include "platform/toolbox/TCPEndpoint.h"
 
 #include <cstddef>
 #include <functional>

@@ -6,8 +6,8 @@
 #include "Macintosh/collaboration/OMCollabChatDialog.h"
 #include "Macintosh/collaboration/OMCollabHostDialog.h"
 #include "Macintosh/collaboration/OMCollabJoinSessionDialog.h"
-#include "platform/NetworkInterfaces.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/NetworkInterfaces.h"
+#include "platform/toolbox/RunLoop.h"
 
 #include <chrono>
 

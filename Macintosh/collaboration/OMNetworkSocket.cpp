@@ -3,7 +3,7 @@
 #include "Common/collaboration/OBNetworkSocket.h"
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBThreadSync.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 
 #include <chrono>
 #include <utility>

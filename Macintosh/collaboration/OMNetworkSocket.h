@@ -4,7 +4,7 @@
 
 #include "Common/collaboration/OBNetworkSocketImp.h"
 #include "Macintosh/collaboration/OMCollabSendReceiveTask.h"
-#include "platform/TCPEndpoint.h"
+#include "platform/toolbox/TCPEndpoint.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Macintosh/controls/CHelpTagAttachment.h"
 
 #include "Core/Common/strings/OBMacRoman.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <utility>
 

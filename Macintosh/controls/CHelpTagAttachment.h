@@ -2,8 +2,8 @@
 // text for the user who asks for more. An empty text shows nothing.
 #pragma once
 
-#include "platform/LAttachment.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LAttachment.h"
+#include "platform/framework/URegistrar.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,11 +3,11 @@
 #include "Core/Common/base/OBApplicationLauncher.h"
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "platform/Drag.h"
-#include "platform/LDragTask.h"
-#include "platform/LWindow.h"
-#include "platform/MouseTracking.h"
-#include "platform/UTextTraits.h"
+#include "platform/toolbox/Drag.h"
+#include "platform/framework/LDragTask.h"
+#include "platform/framework/LWindow.h"
+#include "platform/toolbox/MouseTracking.h"
+#include "platform/framework/UTextTraits.h"
 
 
 #include <array>

@@ -3,13 +3,13 @@
 // that holds it decides, through OpenLink, which opens web and mail addresses only.
 #pragma once
 
-#include "platform/Cursors.h"
-#include "platform/DrawingTypes.h"
-#include "platform/Events.h"
-#include "platform/LAttachment.h"
-#include "platform/LBroadcaster.h"
-#include "platform/LPane.h"
-#include "platform/URegistrar.h"
+#include "platform/toolbox/Cursors.h"
+#include "platform/drawing/DrawingTypes.h"
+#include "platform/toolbox/Events.h"
+#include "platform/framework/LAttachment.h"
+#include "platform/framework/LBroadcaster.h"
+#include "platform/framework/LPane.h"
+#include "platform/framework/URegistrar.h"
 
 #include <string>
 

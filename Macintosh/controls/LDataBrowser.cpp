@@ -1,12 +1,12 @@
 #include "Macintosh/controls/LDataBrowser.h"
 
-#include "Core/Macintosh/OMDragMgr.h"
+#include "Core/Macintosh/base/OMDragMgr.h"
 #include "Macintosh/controls/OMDataBrowserWheelAttachment.h"
-#include "platform/Appearance.h"
-#include "platform/LComparator.h"
-#include "platform/LDragAndDrop.h"
-#include "platform/LStreamObjects.h"
-#include "platform/LWindow.h"
+#include "platform/toolbox/Appearance.h"
+#include "platform/framework/LComparator.h"
+#include "platform/framework/LDragAndDrop.h"
+#include "platform/framework/LStreamObjects.h"
+#include "platform/framework/LWindow.h"
 
 #include <algorithm>
 #include <optional>

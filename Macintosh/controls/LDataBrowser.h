@@ -8,9 +8,9 @@
 #pragma once
 
 #include "Macintosh/controls/LDataBrowserItem.h"
-#include "platform/DataBrowserPane.h"
-#include "platform/LCommander.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/DataBrowserPane.h"
+#include "platform/framework/LCommander.h"
+#include "platform/framework/URegistrar.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Core/Common/graphics/QuickDrawTypes.h"
-#include "platform/Drag.h"
-#include "platform/MacTypes.h"
+#include "platform/toolbox/Drag.h"
+#include "platform/toolbox/MacTypes.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // others that its description names in "styles". The pane's own traits never change.
 #pragma once
 
-#include "platform/LControls.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/URegistrar.h"
 
 #include <array>
 

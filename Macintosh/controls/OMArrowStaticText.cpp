@@ -1,7 +1,7 @@
 #include "Macintosh/controls/OMArrowStaticText.h"
 
 #include "Core/Common/values/OBMeasurement.h"
-#include "platform/LView.h"
+#include "platform/framework/LView.h"
 
 #include <cstdlib>
 

@@ -2,9 +2,9 @@
 // is looked for from the text's super view upwards once the window is built.
 #pragma once
 
-#include "platform/LBroadcaster.h"
-#include "platform/LControls.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LBroadcaster.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/URegistrar.h"
 
 // The value as a length in points, shown in inches: 72 shows 1.00".
 class OMArrowStaticText : public LStaticText, public LListener {

@@ -8,8 +8,8 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Macintosh/OMMouseTracker.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "Core/Macintosh/base/OMMouseTracker.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 #include <chrono>

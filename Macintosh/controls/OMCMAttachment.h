@@ -5,8 +5,8 @@
 #pragma once
 
 #include "Core/Common/base/OBContextMenu.h"
-#include "platform/LCMAttachment.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LCMAttachment.h"
+#include "platform/framework/URegistrar.h"
 
 #include <functional>
 #include <memory>

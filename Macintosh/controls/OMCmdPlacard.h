@@ -1,9 +1,9 @@
 // A placard that works as a button: released over itself, it sends its command to the target.
 #pragma once
 
-#include "platform/LCommander.h"
-#include "platform/LControls.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LCommander.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/URegistrar.h"
 
 class OMCmdPlacard : public LPlacard {
 public:

@@ -1,7 +1,7 @@
 // The mouse wheel over a list: each step moves its rows by three, up when the wheel turns away from the user.
 #pragma once
 
-#include "Core/Macintosh/OMScrollWheelAttachment.h"
+#include "Core/Macintosh/controls/OMScrollWheelAttachment.h"
 
 class LDataBrowser;
 

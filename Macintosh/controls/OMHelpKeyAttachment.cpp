@@ -1,8 +1,8 @@
 #include "Macintosh/controls/OMHelpKeyAttachment.h"
 
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "platform/Events.h"
-#include "platform/LCommander.h"
+#include "platform/toolbox/Events.h"
+#include "platform/framework/LCommander.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Turns the Help key into the help command of the current target.
 #pragma once
 
-#include "platform/LAttachment.h"
+#include "platform/framework/LAttachment.h"
 
 class OMHelpKeyAttachment : public LAttachment {
 public:

@@ -3,7 +3,7 @@
 #include "Core/Common/prefs/OBAppPrefs.h"
 #include "Core/Common/base/OBKey.h"
 #include "Core/Common/base/OBKeyMap.h"
-#include "platform/Events.h"
+#include "platform/toolbox/Events.h"
 
 #include <array>
 

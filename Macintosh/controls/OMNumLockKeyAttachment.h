@@ -2,7 +2,7 @@
 // preference keeps them digits.
 #pragma once
 
-#include "platform/LAttachment.h"
+#include "platform/framework/LAttachment.h"
 
 class OMNumLockKeyAttachment : public LAttachment {
 public:

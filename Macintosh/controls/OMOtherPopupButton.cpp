@@ -1,9 +1,9 @@
 #include "Macintosh/controls/OMOtherPopupButton.h"
 
 #include "Core/Common/strings/OBStringResourceMgr.h"
-#include "Core/Macintosh/OMCarbonUtils.h"
-#include "Core/Macintosh/OMMenuFunctions.h"
-#include "Core/Macintosh/OMRunValueDialog.h"
+#include "Core/Macintosh/base/OMCarbonUtils.h"
+#include "Core/Macintosh/base/OMMenuFunctions.h"
+#include "Core/Macintosh/questions/OMRunValueDialog.h"
 
 namespace {
 

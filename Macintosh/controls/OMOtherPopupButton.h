@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Core/Common/values/OBColor.h"
-#include "platform/LControls.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/URegistrar.h"
 
 #include <cstdint>
 #include <functional>

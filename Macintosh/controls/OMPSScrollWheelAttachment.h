@@ -2,7 +2,7 @@
 // arrow click, so the text scrolls as the arrows scroll it, also while the keys are elsewhere.
 #pragma once
 
-#include "Core/Macintosh/OMScrollWheelAttachment.h"
+#include "Core/Macintosh/controls/OMScrollWheelAttachment.h"
 
 class LScrollBar;
 

@@ -2,9 +2,9 @@
 // in three states for black-and-white and for colour screens. The title and the arrow glyph are drawn over it.
 #pragma once
 
-#include "platform/DrawingPort.h"
-#include "platform/DrawingTypes.h"
-#include "platform/URegistrar.h"
+#include "platform/drawing/DrawingPort.h"
+#include "platform/drawing/DrawingTypes.h"
+#include "platform/framework/URegistrar.h"
 
 class OMPopupButtonImp {
 public:

@@ -1,6 +1,6 @@
 #include "Macintosh/controls/OMPopupWithEntry.h"
 
-#include "platform/LView.h"
+#include "platform/framework/LView.h"
 
 namespace {
 

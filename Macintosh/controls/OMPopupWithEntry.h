@@ -2,8 +2,8 @@
 // it selected, and is told to the listeners even when the item was already chosen.
 #pragma once
 
-#include "platform/LControls.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/URegistrar.h"
 
 #include <string>
 #include <vector>

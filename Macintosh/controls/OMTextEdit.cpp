@@ -2,10 +2,10 @@
 
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
-#include "Core/Macintosh/OMRunValueDialog.h"
+#include "Core/Macintosh/questions/OMRunValueDialog.h"
 #include "carbon-wrappers/OMCMenu.h"
-#include "platform/DrawingPort.h"
-#include "platform/LWindow.h"
+#include "platform/drawing/DrawingPort.h"
+#include "platform/framework/LWindow.h"
 
 #include <cctype>
 #include <optional>

@@ -3,9 +3,9 @@
 // the top-left corner after keys, commands and resizing.
 #pragma once
 
-#include "platform/LTextEditView.h"
-#include "platform/URegistrar.h"
-#include "platform/UTextTraits.h"
+#include "platform/framework/LTextEditView.h"
+#include "platform/framework/URegistrar.h"
+#include "platform/framework/UTextTraits.h"
 
 class OMTextEdit : public LTextEditView {
 public:

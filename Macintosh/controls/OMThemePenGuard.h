@@ -2,8 +2,8 @@
 // back when it ends.
 #pragma once
 
-#include "platform/Appearance.h"
-#include "platform/DrawingPort.h"
+#include "platform/toolbox/Appearance.h"
+#include "platform/drawing/DrawingPort.h"
 
 class OMThemePenGuard {
 public:

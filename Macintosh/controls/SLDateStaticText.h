@@ -1,8 +1,8 @@
 // A static text that shows the date the application was built, as a long date.
 #pragma once
 
-#include "platform/LControls.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/URegistrar.h"
 
 class SLDateStaticText : public LStaticText {
 public:

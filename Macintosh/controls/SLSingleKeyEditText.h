@@ -3,8 +3,8 @@
 // Escape go on to the dialog. It takes no editing commands.
 #pragma once
 
-#include "platform/LControls.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/URegistrar.h"
 
 class SLSingleKeyEditText : public LEditText {
 public:

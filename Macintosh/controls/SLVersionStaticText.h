@@ -1,8 +1,8 @@
 // A static text that shows the application's short version, from its bundle's information.
 #pragma once
 
-#include "platform/LControls.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/URegistrar.h"
 
 class SLVersionStaticText : public LStaticText {
 public:

@@ -8,12 +8,12 @@
 #include "Core/Common/printing/OBPrintAreaInfo.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Macintosh/app/OMWindowCascade.h"
-#include "TxeText/Common/OBTxeDocument.h"
+#include "TxeText/Common/documents/OBTxeDocument.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCNibManager.h"
 #include "carbon-wrappers/OMCUtil.h"
-#include "platform/LApplication.h"
+#include "platform/framework/LApplication.h"
 
 class OMBlankDocument::Window : public LWindow {
 public:

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Core/Common/base/OBUndoMgr.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LWindow.h"
 
 #include <functional>
 #include <memory>

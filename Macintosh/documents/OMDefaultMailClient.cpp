@@ -1,7 +1,7 @@
 #include "Macintosh/documents/OMDefaultMailClient.h"
 
 #include "Core/Common/strings/OBStringUtil.h"
-#include "platform/LaunchServices.h"
+#include "platform/toolbox/LaunchServices.h"
 
 #include <array>
 #include <chrono>

@@ -3,7 +3,7 @@
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/prefs/OBPreference.h"
-#include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Macintosh/base/OMCommandUIObject.h"
 #include "Macintosh/controls/OMCMAttachment.h"
 #include "Macintosh/script-window/OMRuler.h"
 #include "Macintosh/app/OMWindowCascade.h"

@@ -5,8 +5,8 @@
 
 #include "Core/Common/base/OBSubject.h"
 #include "Core/Common/base/OBWindowState.h"
-#include "Core/Macintosh/OMCoreProgressor.h"
-#include "Core/Macintosh/OMWindow.h"
+#include "Core/Macintosh/questions/OMCoreProgressor.h"
+#include "Core/Macintosh/base/OMWindow.h"
 #include "carbon-wrappers/OMCCommander.h"
 
 #include <memory>

@@ -17,7 +17,7 @@
 #include "Core/Common/questions/OBProgressTaskRunner.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Macintosh/OMWindow.h"
+#include "Core/Macintosh/base/OMWindow.h"
 #include "Macintosh/documents/OMRTDocument.h"
 #include "Macintosh/documents/OMSPDocument.h"
 

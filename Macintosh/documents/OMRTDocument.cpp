@@ -14,7 +14,7 @@
 #include "Macintosh/documents/OMSinglePanelWindow.h"
 #include "Macintosh/documents/OMTextView.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/UReanimator.h"
+#include "platform/framework/UReanimator.h"
 
 OMRTDocument::OMRTDocument(LCommander* superCommander) : OMTxeDocument(superCommander)
 {

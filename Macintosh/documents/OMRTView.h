@@ -4,7 +4,7 @@
 
 #include "Core/Common/base/OBTimeHandler.h"
 #include "Macintosh/documents/OMTextView.h"
-#include "platform/LCommander.h"
+#include "platform/framework/LCommander.h"
 
 class OMRTView : public OMTextView, public OBTimeHandler, public LCommander {
 public:

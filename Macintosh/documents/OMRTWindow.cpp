@@ -7,7 +7,7 @@
 #include "Macintosh/documents/OMRTDocument.h"
 #include "Macintosh/documents/OMRTWindowCommandFactory.h"
 #include "Macintosh/toolbars/OMWindowToolbarFactories.h"
-#include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "TxeText/Common/text/OBTxeTextSpellMgr.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 OMRTWindow::OMRTWindow(LStream& stream) : OMSinglePanelWindow(stream) {}

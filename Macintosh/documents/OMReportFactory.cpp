@@ -16,7 +16,7 @@
 #include "Macintosh/report-sheets/OMScriptNoteReportSheet.h"
 #include "Macintosh/report-sheets/OMScriptReportSheet.h"
 #include "Macintosh/report-sheets/OMStatReportSheet.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LWindow.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 
 std::unique_ptr<OBReportDialogImp> OMReportFactory::CreateReportDialog(std::int32_t kind, OBWindow* parent,

@@ -13,11 +13,11 @@
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/files/OBPosixFile.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "Core/Macintosh/OMNavFileChooser.h"
+#include "Core/Macintosh/questions/OMNavFileChooser.h"
 #include "Macintosh/printing/OMPrintPreviewDialog.h"
 #include "Macintosh/script-window/OMSPWindow.h"
-#include "platform/LSheet.h"
-#include "platform/UReanimator.h"
+#include "platform/framework/LSheet.h"
+#include "platform/framework/UReanimator.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "Macintosh/documents/OMSPDocumentDialogs.h"
 #include "TxeText/Macintosh/OMTxeDocument.h"
-#include "platform/Menus.h"
+#include "platform/toolbox/Menus.h"
 
 #include <memory>
 #include <optional>

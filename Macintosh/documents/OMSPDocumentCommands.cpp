@@ -15,13 +15,13 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
-#include "Core/Macintosh/OMCommandUIObject.h"
-#include "Core/Macintosh/OMWindow.h"
+#include "Core/Macintosh/base/OMCommandUIObject.h"
+#include "Core/Macintosh/base/OMWindow.h"
 #include "Macintosh/documents/OMEmailCommandImp.h"
 #include "Macintosh/script-window/OMElementMenu.h"
 #include "Macintosh/sheets-dialogs/OMRelockPageDialog.h"
 #include "Macintosh/sheets-dialogs/OMScriptCompareController.h"
-#include "platform/Menus.h"
+#include "platform/toolbox/Menus.h"
 
 #include <algorithm>
 #include <array>

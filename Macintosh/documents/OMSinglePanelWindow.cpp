@@ -6,10 +6,10 @@
 #include "Macintosh/documents/OMRTWindow.h"
 #include "Macintosh/documents/OMTitlePageDlg.h"
 #include "Macintosh/script-window/OMRuler.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/Layouts.h"
-#include "platform/UReanimator.h"
+#include "platform/toolbox/Layouts.h"
+#include "platform/framework/UReanimator.h"
 
 #include <chrono>
 #include <utility>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Macintosh/documents/OMDocumentWindow.h"
-#include "platform/LPeriodical.h"
-#include "platform/UReanimator.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LPeriodical.h"
+#include "platform/framework/UReanimator.h"
+#include "platform/framework/URegistrar.h"
 
 class OMRTView;
 

@@ -1,19 +1,19 @@
 #include "Macintosh/documents/OMTextView.h"
 
-#include "TxeText/Common/OBIdlePagination.h"
+#include "TxeText/Common/pages/OBIdlePagination.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/script-window/OMRuler.h"
-#include "TxeText/Common/OBMultiPageText.h"
-#include "TxeText/Common/OBTxePages.h"
-#include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
+#include "TxeText/Common/text/OBTxePages.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCUtil.h"
-#include "platform/LBevelButton.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LBevelButton.h"
+#include "platform/framework/LWindow.h"
 
 #include <algorithm>
 #include <array>

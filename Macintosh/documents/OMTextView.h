@@ -5,7 +5,7 @@
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Macintosh/script-window/OMView.h"
-#include "platform/LBroadcaster.h"
+#include "platform/framework/LBroadcaster.h"
 
 #include <chrono>
 #include <memory>

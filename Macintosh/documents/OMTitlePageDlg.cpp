@@ -8,19 +8,19 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/printing/OBPrintSpec.h"
 #include "Core/Common/text-services/OBTextEvent.h"
-#include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
 #include "Core/Common/text-services/spelling/OBAutoSpellChecker.h"
 #include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
-#include "Core/Macintosh/OMGenericPrintDialog.h"
+#include "Core/Macintosh/printing/OMGenericPrintDialog.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/documents/OMTextView.h"
 #include "Macintosh/documents/OMTitlePageCommandHandler.h"
 #include "Macintosh/sheets-dialogs/OMTitlePageHeaderSheet.h"
 #include "Macintosh/toolbars/OMWindowToolbarFactories.h"
-#include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "TxeText/Common/text/OBTxeTextSpellMgr.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/UReanimator.h"
+#include "platform/framework/UReanimator.h"
 
 namespace {
 

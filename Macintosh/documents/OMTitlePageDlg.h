@@ -7,8 +7,8 @@
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Macintosh/documents/OMSinglePanelWindow.h"
-#include "TxeText/Common/OBTextListener.h"
-#include "platform/Scheduler.h"
+#include "TxeText/Common/text/OBTextListener.h"
+#include "platform/toolbox/Scheduler.h"
 
 #include <memory>
 #include <optional>

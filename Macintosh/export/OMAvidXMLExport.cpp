@@ -1,7 +1,7 @@
 #include "Macintosh/export/OMAvidXMLExport.h"
 
 #include "Common/rich-text/OBRTDocument.h"
-#include "Core/Macintosh/OMRecentOpenedMgr.h"
+#include "Core/Macintosh/base/OMRecentOpenedMgr.h"
 #include "Macintosh/documents/OMRTDocument.h"
 
 OMAvidXMLExport::OMAvidXMLExport(LCommander* superCommander, OBSPText& text, std::string documentName,

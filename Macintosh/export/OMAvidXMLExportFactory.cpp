@@ -1,7 +1,7 @@
 #include "Macintosh/export/OMAvidXMLExportFactory.h"
 
 #include "Macintosh/export/OMAvidXMLExport.h"
-#include "platform/LApplication.h"
+#include "platform/framework/LApplication.h"
 
 std::unique_ptr<OBAvidXMLExport> OMAvidXMLExportFactory::Create(OBSPText& text, const std::string& documentName,
                                                                 const OBDirectorySpec& folder)

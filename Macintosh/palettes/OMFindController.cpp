@@ -4,9 +4,9 @@
 #include "Common/script-document/OBDocFindReplace.h"
 #include "Common/script-pane/OBDisplayMgr.h"
 #include "Common/script-text/OBSPText.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
-#include "platform/FindBuffer.h"
+#include "platform/toolbox/FindBuffer.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include "Common/script-pane/finders/OBRevisionFinder.h"
 #include "Common/script-pane/finders/OBSceneFinder.h"
 #include "Common/script-pane/finders/OBScriptNoteFinder.h"
-#include "Core/Macintosh/OMElementChoice.h"
-#include "Core/Macintosh/OMKeyObservable.h"
+#include "Core/Macintosh/documents/OMElementChoice.h"
+#include "Core/Macintosh/base/OMKeyObservable.h"
 
 #include <functional>
 #include <map>

@@ -4,8 +4,8 @@
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Macintosh/app/OMDisplayMgr.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
-#include "platform/Controls.h"
-#include "platform/LApplication.h"
+#include "platform/toolbox/Controls.h"
+#include "platform/framework/LApplication.h"
 
 #include <algorithm>
 #include <array>

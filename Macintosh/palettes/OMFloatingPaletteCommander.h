@@ -3,8 +3,8 @@
 // program's own) go on to the front document window, or the program without one, and every other is disabled.
 #pragma once
 
-#include "platform/LCommander.h"
-#include "platform/MacWindows.h"
+#include "platform/framework/LCommander.h"
+#include "platform/toolbox/MacWindows.h"
 
 class OMFloatingPaletteCommander : public LCommander {
 public:

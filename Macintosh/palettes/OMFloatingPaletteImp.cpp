@@ -4,7 +4,7 @@
 #include "Core/Common/base/OBFloatingPalette.h"
 #include "Core/Common/base/OBWindowState.h"
 #include "Core/Common/prefs/OBPrefsDataStore.h"
-#include "Core/Macintosh/OMCarbonUtils.h"
+#include "Core/Macintosh/base/OMCarbonUtils.h"
 
 namespace {
 

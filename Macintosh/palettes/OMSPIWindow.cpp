@@ -5,8 +5,8 @@
 #include "Macintosh/palettes/OMSceneSummaryEditView.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "carbon-wrappers/OMCRef.h"
-#include "platform/MacWindows.h"
-#include "platform/Controls.h"
+#include "platform/toolbox/MacWindows.h"
+#include "platform/toolbox/Controls.h"
 
 #include <array>
 

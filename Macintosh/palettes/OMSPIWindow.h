@@ -4,7 +4,7 @@
 
 #include "Common/scene-navigator/OBSPIWindow.h"
 #include "carbon-wrappers/OMCControl.h"
-#include "platform/DrawingTypes.h"
+#include "platform/drawing/DrawingTypes.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "Macintosh/palettes/OMSceneDynamicTable.h"
 
 #include "Macintosh/palettes/OMSceneColorSwatch.h"
-#include "platform/MacWindows.h"
+#include "platform/toolbox/MacWindows.h"
 
 #include <cmath>
 

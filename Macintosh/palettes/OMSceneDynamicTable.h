@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Common/scene-navigator/OBSceneDynamicTable.h"
-#include "platform/TableControl.h"
+#include "platform/toolbox/TableControl.h"
 
 class OMSceneDynamicTable : public OBSceneDynamicTable, public TableControlClient {
 public:

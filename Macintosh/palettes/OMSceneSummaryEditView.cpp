@@ -9,9 +9,9 @@
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/graphics/OBGraphicsValues.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "TxeText/Common/OBScrollable.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "TxeText/Common/text/OBScrollable.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "Macintosh/palettes/OMFloatingPaletteCommander.h"
 #include "TxeText/Macintosh/OMCocoaTxeTextEdit.h"
-#include "platform/HostView.h"
-#include "platform/LCommander.h"
+#include "platform/qt-hosts/HostView.h"
+#include "platform/framework/LCommander.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "Macintosh/palettes/OMSpellingController.h"
 #include "Macintosh/palettes/OMSpellingWindow.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/spelling/OBSpellResult.h"
-#include "Core/Macintosh/OMKeyObservable.h"
+#include "Core/Macintosh/base/OMKeyObservable.h"
 
 #include <functional>
 #include <map>

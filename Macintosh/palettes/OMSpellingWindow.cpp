@@ -5,7 +5,7 @@
 #include "Macintosh/palettes/OMSpellingController.h"
 #include "carbon-wrappers/OMCEvent.h"
 #include "carbon-wrappers/OMCRef.h"
-#include "platform/Controls.h"
+#include "platform/toolbox/Controls.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "Macintosh/printing/LPageScrollAttachment.h"
 
 #include "Macintosh/printing/OMPrintPreviewDialog.h"
-#include "platform/Events.h"
-#include "platform/LScrollBar.h"
+#include "platform/toolbox/Events.h"
+#include "platform/framework/LScrollBar.h"
 
 namespace {
 

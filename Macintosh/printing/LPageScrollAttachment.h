@@ -2,7 +2,7 @@
 // Page Down and the down arrow on; other keys pass on.
 #pragma once
 
-#include "platform/LAttachment.h"
+#include "platform/framework/LAttachment.h"
 
 class OMPrintPreviewDialog;
 

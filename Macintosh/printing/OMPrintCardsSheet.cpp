@@ -4,10 +4,10 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-document/printing/OBIndexCardPrinter.h"
 #include "Common/script-document/printing/OBScenePrintMgr.h"
-#include "Core/Macintosh/OMSheetDialogAttachment.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
-#include "platform/UReanimator.h"
+#include "Core/Macintosh/base/OMSheetDialogAttachment.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/UReanimator.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Common/reports/OBPrintCardsDialog.h"
-#include "platform/LSheet.h"
+#include "platform/framework/LSheet.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Macintosh/sheets-dialogs/OMDialog.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/URegistrar.h"
 
 #include <cstdint>
 #include <memory>

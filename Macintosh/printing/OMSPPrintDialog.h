@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Common/OBScriptPrintSettingKeys.h"
-#include "Core/Macintosh/OMGenericPrintDialog.h"
+#include "Core/Macintosh/printing/OMGenericPrintDialog.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // as the user last left it.
 #pragma once
 
-#include "Core/Macintosh/OMSaveAsDialog.h"
+#include "Core/Macintosh/questions/OMSaveAsDialog.h"
 
 class OMSaveScriptAsPDFDialog : public OMSaveAsDialog {
 public:

@@ -1,7 +1,7 @@
 // The save panel of a text document as PDF: one format, PDF, and nothing else to choose.
 #pragma once
 
-#include "Core/Macintosh/OMSaveAsDialog.h"
+#include "Core/Macintosh/questions/OMSaveAsDialog.h"
 
 class OMSaveTextAsPDFDialog : public OMSaveAsDialog {
 public:

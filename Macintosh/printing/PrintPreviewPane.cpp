@@ -5,10 +5,10 @@
 #include "Core/Common/printing/OBPrintPreviewContext.h"
 #include "Core/Common/graphics/OBRegion.h"
 #include "Core/Common/values/OBUnits.h"
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "TxeText/Common/OBMultiPageText.h"
-#include "TxeText/Common/OBTxeDocument.h"
-#include "TxeText/Common/StPageLayout.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
+#include "TxeText/Common/documents/OBTxeDocument.h"
+#include "TxeText/Common/pages/StPageLayout.h"
 
 #include <algorithm>
 #include <cmath>

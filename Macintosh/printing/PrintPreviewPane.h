@@ -4,8 +4,8 @@
 // Invariant: while attached, the document's text is laid out in pages; detaching puts its layout back.
 #pragma once
 
-#include "platform/LPane.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LPane.h"
+#include "platform/framework/URegistrar.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Macintosh/report-sheets/OMCastReportSheet.h"
 
 #include "Common/script-reports/OBCastReportPrefs.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <memory>
 

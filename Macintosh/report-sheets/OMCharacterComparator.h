@@ -2,7 +2,7 @@
 // fixed order, by their bytes.
 #pragma once
 
-#include "platform/LComparator.h"
+#include "platform/framework/LComparator.h"
 
 class OMCharacterComparator : public LComparator {
 public:

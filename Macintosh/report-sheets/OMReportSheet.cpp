@@ -1,14 +1,14 @@
 #include "Macintosh/report-sheets/OMReportSheet.h"
 
 #include "Common/script-reports/OBReportPrefs.h"
-#include "Core/Macintosh/OMFontMenuMgr.h"
-#include "Core/Macintosh/OMMenuFunctions.h"
-#include "Core/Macintosh/OMSheetDialogAttachment.h"
+#include "Core/Macintosh/base/OMFontMenuMgr.h"
+#include "Core/Macintosh/base/OMMenuFunctions.h"
+#include "Core/Macintosh/base/OMSheetDialogAttachment.h"
 #include "carbon-wrappers/OMCMenu.h"
-#include "platform/DrawingFont.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
-#include "platform/RunLoop.h"
+#include "platform/drawing/DrawingFont.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
+#include "platform/toolbox/RunLoop.h"
 
 #include <chrono>
 #include <vector>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Common/script-reports/OBReportDialogImp.h"
-#include "platform/LSheet.h"
+#include "platform/framework/LSheet.h"
 
 #include <cstdint>
 #include <string>

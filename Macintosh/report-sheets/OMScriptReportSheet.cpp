@@ -3,7 +3,7 @@
 #include "Common/script-reports/OBScriptReportPrefs.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/report-sheets/OMScriptDataBrowserItem.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <algorithm>
 #include <utility>

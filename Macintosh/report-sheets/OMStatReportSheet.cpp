@@ -1,7 +1,7 @@
 #include "Macintosh/report-sheets/OMStatReportSheet.h"
 
 #include "Common/script-reports/OBStatisticsReportPrefs.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <array>
 #include <memory>

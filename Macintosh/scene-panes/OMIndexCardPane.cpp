@@ -7,13 +7,13 @@
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Macintosh/base/OMCommandUIObject.h"
 #include "Macintosh/controls/OMThemePenGuard.h"
 #include "Macintosh/scene-panes/OMSceneSummaryEdit.h"
 #include "carbon-wrappers/OMCMenu.h"
-#include "platform/Cursors.h"
-#include "platform/DrawingFont.h"
-#include "platform/LWindow.h"
+#include "platform/toolbox/Cursors.h"
+#include "platform/drawing/DrawingFont.h"
+#include "platform/framework/LWindow.h"
 
 #include <algorithm>
 #include <array>

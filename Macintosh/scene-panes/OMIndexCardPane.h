@@ -5,7 +5,7 @@
 
 #include "Common/scene-panes/OBIndexCardPane.h"
 #include "Macintosh/scene-panes/OMScenePaneBridge.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/URegistrar.h"
 
 class OMIndexCardPane : public OMScenePaneBridge<OBIndexCardPane> {
 public:

@@ -5,7 +5,7 @@
 
 #include "Macintosh/scene-panes/OMScenePaneScroller.h"
 #include "Macintosh/script-window/OMView.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/URegistrar.h"
 
 class OMIndexCardPane;
 class OMScenePane;

@@ -4,7 +4,7 @@
 
 #include "Common/scene-panes/OBOutlinePane.h"
 #include "Macintosh/scene-panes/OMScenePaneBridge.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/URegistrar.h"
 
 class OMOutlinePane : public OMScenePaneBridge<OBOutlinePane> {
 public:

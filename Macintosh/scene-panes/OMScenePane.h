@@ -5,7 +5,7 @@
 
 #include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Common/values/OBGenericRect.h"
-#include "Core/Macintosh/OMTableView.h"
+#include "Core/Macintosh/controls/OMTableView.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,8 +4,8 @@
 
 #include "Macintosh/scene-panes/OMScenePane.h"
 #include "Macintosh/scene-panes/OMSceneSummaryEdit.h"
-#include "platform/Cursors.h"
-#include "platform/LWindow.h"
+#include "platform/toolbox/Cursors.h"
+#include "platform/framework/LWindow.h"
 
 #include <utility>
 

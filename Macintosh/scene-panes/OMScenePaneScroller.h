@@ -3,8 +3,8 @@
 // horizontal bar is left out and the vertical one runs the full height.
 #pragma once
 
-#include "platform/LScrollerView.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LScrollerView.h"
+#include "platform/framework/URegistrar.h"
 
 class OMScenePane;
 

@@ -4,15 +4,15 @@
 #include "Core/Common/base/OBCommand.h"
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/base/OBKey.h"
-#include "Core/Macintosh/OMCommandUIObject.h"
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "Core/Macintosh/OMPaintSurface.h"
+#include "Core/Macintosh/base/OMCommandUIObject.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "Core/Macintosh/graphics/OMPaintSurface.h"
 #include "Macintosh/scene-panes/OMVerticalWheel.h"
-#include "TxeText/Common/OBScrollable.h"
-#include "TxeText/Common/OBTabKeyMessage.h"
-#include "platform/Cursors.h"
-#include "platform/Events.h"
-#include "platform/LWindow.h"
+#include "TxeText/Common/text/OBScrollable.h"
+#include "TxeText/Common/text/OBTabKeyMessage.h"
+#include "platform/toolbox/Cursors.h"
+#include "platform/toolbox/Events.h"
+#include "platform/framework/LWindow.h"
 
 namespace {
 

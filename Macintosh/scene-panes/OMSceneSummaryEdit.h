@@ -3,9 +3,9 @@
 // are told to the scene pane as the editor's messages, which store the text.
 #pragma once
 
-#include "TxeText/Common/OBTxeTextEdit.h"
-#include "platform/LCommander.h"
-#include "platform/LPane.h"
+#include "TxeText/Common/text/OBTxeTextEdit.h"
+#include "platform/framework/LCommander.h"
+#include "platform/framework/LPane.h"
 
 class OMSceneSummaryEdit : public LPane, public LCommander, public OBTxeTextEdit {
 public:

@@ -1,7 +1,7 @@
 // Hands the vertical turns of the mouse wheel over a pane to a function, with their delta; sideways turns do nothing.
 #pragma once
 
-#include "Core/Macintosh/OMScrollWheelAttachment.h"
+#include "Core/Macintosh/controls/OMScrollWheelAttachment.h"
 
 #include <functional>
 #include <utility>

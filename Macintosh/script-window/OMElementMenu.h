@@ -1,7 +1,7 @@
 // The menus that list a script's elements: the menu bar's element menu and the element pop-up of a script panel.
 #pragma once
 
-#include "platform/Menus.h"
+#include "platform/toolbox/Menus.h"
 
 class OBElement;
 class OBElementList;

@@ -1,8 +1,8 @@
 // A view that erases itself to the standard background before its sub-panes draw over it.
 #pragma once
 
-#include "platform/LView.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LView.h"
+#include "platform/framework/URegistrar.h"
 
 class OMEraseWhiteView : public LView {
 public:

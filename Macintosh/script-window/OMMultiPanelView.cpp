@@ -1,9 +1,9 @@
 #include "Macintosh/script-window/OMMultiPanelView.h"
 
 #include "Core/Common/base/OBException.h"
-#include "platform/LWindow.h"
-#include "platform/StDialogHandler.h"
-#include "platform/UReanimator.h"
+#include "platform/framework/LWindow.h"
+#include "platform/framework/StDialogHandler.h"
+#include "platform/framework/UReanimator.h"
 
 OMMultiPanelView::OMMultiPanelView(LStream& stream) : LMultiPanelView(stream) {}
 

@@ -2,9 +2,9 @@
 // and links each new panel's controls to the window. Nothing is told before StartPanelMessages.
 #pragma once
 
-#include "platform/LBroadcaster.h"
-#include "platform/LMultiPanelView.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LBroadcaster.h"
+#include "platform/framework/LMultiPanelView.h"
+#include "platform/framework/URegistrar.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "Macintosh/script-window/OMPanelPlaceholderView.h"
 
-#include "platform/Cursors.h"
+#include "platform/toolbox/Cursors.h"
 
 OMPanelPlaceholderView::OMPanelPlaceholderView(LStream& stream)
     : OMView(stream), mPanelType(stream.ReadCode("panelType"))

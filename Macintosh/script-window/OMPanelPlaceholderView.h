@@ -4,7 +4,7 @@
 
 #include "TxeText/Common/editing/OBDisplayPane.h"
 #include "Macintosh/script-window/OMView.h"
-#include "platform/LCommander.h"
+#include "platform/framework/LCommander.h"
 
 class OMPanelPlaceholderView : public OMView {
 public:

@@ -1,8 +1,8 @@
 // The gutter beside a text area: a narrow bevelled strip that marks the height of a click on it.
 #pragma once
 
-#include "platform/LPane.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LPane.h"
+#include "platform/framework/URegistrar.h"
 
 #include <optional>
 

@@ -4,9 +4,9 @@
 #include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Common/base/OBMouseEvent.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "Core/Macintosh/OMMouseTracker.h"
-#include "TxeText/Common/OBRulerClient.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "Core/Macintosh/base/OMMouseTracker.h"
+#include "TxeText/Common/ruler/OBRulerClient.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 // in the view.
 #pragma once
 
-#include "TxeText/Common/OBRuler.h"
-#include "platform/LView.h"
-#include "platform/URegistrar.h"
+#include "TxeText/Common/ruler/OBRuler.h"
+#include "platform/framework/LView.h"
+#include "platform/framework/URegistrar.h"
 
 #include <memory>
 

@@ -11,8 +11,8 @@
 #include "Common/script-pane/OBIgnoreUncapInParentheticals.h"
 #include "Core/Common/base/OBKey.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Macintosh/OMDocument.h"
-#include "Core/Macintosh/OMThemeTextBox.h"
+#include "Core/Macintosh/documents/OMDocument.h"
+#include "Core/Macintosh/controls/OMThemeTextBox.h"
 #include "Macintosh/collaboration/OMCollabFactory.h"
 #include "Macintosh/scene-panes/OMIndexCardPane.h"
 #include "Macintosh/scene-panes/OMIndexCardsView.h"
@@ -23,12 +23,12 @@
 #include "Macintosh/script-window/OMScriptView.h"
 #include "Macintosh/script-window/OMSplitView.h"
 #include "Macintosh/documents/OMTextView.h"
-#include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "TxeText/Common/text/OBTxeTextSpellMgr.h"
 #include "TxeText/Macintosh/OMTxeDocument.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/LBevelButton.h"
-#include "platform/Layouts.h"
-#include "platform/MacWindows.h"
+#include "platform/framework/LBevelButton.h"
+#include "platform/toolbox/Layouts.h"
+#include "platform/toolbox/MacWindows.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "Common/script-window/OBSPWindow.h"
 #include "Common/split-view/OBSplitViewHost.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
-#include "platform/LPeriodical.h"
-#include "platform/UReanimator.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LPeriodical.h"
+#include "platform/framework/UReanimator.h"
+#include "platform/framework/URegistrar.h"
 
 #include <functional>
 

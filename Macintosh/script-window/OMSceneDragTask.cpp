@@ -1,9 +1,9 @@
 #include "Macintosh/script-window/OMSceneDragTask.h"
 
-#include "Core/Macintosh/OMDragMgr.h"
+#include "Core/Macintosh/base/OMDragMgr.h"
 
-#include "platform/LDragAndDrop.h"
-#include "platform/LPane.h"
+#include "platform/framework/LDragAndDrop.h"
+#include "platform/framework/LPane.h"
 
 namespace {
 

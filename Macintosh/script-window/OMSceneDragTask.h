@@ -2,7 +2,7 @@
 // starting pane supplies them only when a receiver asks.
 #pragma once
 
-#include "Core/Macintosh/OMTableDragTask.h"
+#include "Core/Macintosh/controls/OMTableDragTask.h"
 
 class LDragAndDrop;
 

@@ -5,7 +5,7 @@
 #include "Common/script-pane/OBIgnoreUncapInParentheticals.h"
 #include "Common/script-pane/OBScriptPaneKeyHandlerFactory.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Macintosh/script-window/OMView.h"
 #include "TxeText/Common/editing/OMNavigationKeyHandlerFactory.h"

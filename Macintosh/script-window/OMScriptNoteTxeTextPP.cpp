@@ -1,6 +1,6 @@
 #include "Macintosh/script-window/OMScriptNoteTxeTextPP.h"
 
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 void OMScriptNoteTxeTextPP::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
 {

@@ -14,14 +14,14 @@
 #include "Macintosh/sheets-dialogs/OMFormatAssistantPanel.h"
 #include "Macintosh/script-window/OMScriptNoteTxeTextPP.h"
 #include "Core/Common/documents/OBDocument.h"
-#include "TxeText/Common/OBEmbeddedTextRef.h"
-#include "TxeText/Common/OBTextListener.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/embedded/OBEmbeddedTextRef.h"
+#include "TxeText/Common/text/OBTextListener.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
-#include "platform/LApplication.h"
-#include "platform/MacWindows.h"
-#include "platform/UReanimator.h"
+#include "platform/framework/LApplication.h"
+#include "platform/toolbox/MacWindows.h"
+#include "platform/framework/UReanimator.h"
 
 OMScriptNoteWindow::OMScriptNoteWindow(LStream& stream) : OMWindow(CreateWindowFromStream(stream), nullptr)
 {

@@ -4,10 +4,10 @@
 
 #include "Common/script-text/notes/OBScriptNoteWindow.h"
 #include "Core/Common/base/OBNotificationCenter.h"
-#include "Core/Macintosh/OMWindow.h"
-#include "platform/Scheduler.h"
-#include "platform/UReanimator.h"
-#include "platform/URegistrar.h"
+#include "Core/Macintosh/base/OMWindow.h"
+#include "platform/toolbox/Scheduler.h"
+#include "platform/framework/UReanimator.h"
+#include "platform/framework/URegistrar.h"
 
 #include <memory>
 #include <optional>

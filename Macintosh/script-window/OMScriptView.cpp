@@ -12,7 +12,7 @@
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Macintosh/base/OMCommandUIObject.h"
 #include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
 #include "Macintosh/controls/OMCMAttachment.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
@@ -20,10 +20,10 @@
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/script-window/OMScriptPaneCommandHandler.h"
 #include "Macintosh/script-window/OMScriptPaneDragAndDrop.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeTextSpellMgr.h"
 #include "TxeText/Macintosh/OMKeyRedraw.h"
-#include "platform/LBevelButton.h"
+#include "platform/framework/LBevelButton.h"
 
 #include <memory>
 #include <utility>

@@ -6,7 +6,7 @@
 #include "Common/script-document/commands/OBSPCommandHndlr.h"
 #include "Core/Common/base/OBTimeHandler.h"
 #include "Macintosh/documents/OMTextView.h"
-#include "platform/LCommander.h"
+#include "platform/framework/LCommander.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "Macintosh/script-window/OMSmartTypeTable.h"
 
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "platform/URegistrar.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "platform/framework/URegistrar.h"
 
 #include <algorithm>
 

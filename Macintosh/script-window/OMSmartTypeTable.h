@@ -4,7 +4,7 @@
 // cell's index; the table never takes the keys, which stay with the script being typed.
 #pragma once
 
-#include "Core/Macintosh/OMBasicHiliteTableView.h"
+#include "Core/Macintosh/controls/OMBasicHiliteTableView.h"
 
 #include <cstdint>
 #include <string>

@@ -5,8 +5,8 @@
 #include "Core/Common/graphics/OBGraphics.h"
 #include "Macintosh/script-window/OMSmartTypeTable.h"
 #include "carbon-wrappers/OMCRef.h"
-#include "platform/Layouts.h"
-#include "platform/MacWindows.h"
+#include "platform/toolbox/Layouts.h"
+#include "platform/toolbox/MacWindows.h"
 
 #include <algorithm>
 

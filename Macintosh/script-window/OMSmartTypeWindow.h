@@ -4,10 +4,10 @@
 #pragma once
 
 #include "Common/smart-type/OBSmartTypeWindow.h"
-#include "Core/Macintosh/OMWindow.h"
-#include "platform/LBroadcaster.h"
-#include "platform/UReanimator.h"
-#include "platform/URegistrar.h"
+#include "Core/Macintosh/base/OMWindow.h"
+#include "platform/framework/LBroadcaster.h"
+#include "platform/framework/UReanimator.h"
+#include "platform/framework/URegistrar.h"
 
 #include <memory>
 

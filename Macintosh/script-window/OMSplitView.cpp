@@ -3,14 +3,14 @@
 #include "TxeText/Common/editing/OBDisplayPane.h"
 #include "Common/split-view/OBSplitViewState.h"
 #include "Core/Common/base/OBException.h"
-#include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Macintosh/base/OMCommandUIObject.h"
 #include "Macintosh/documents/OMTextView.h"
 #include "Macintosh/script-window/OMSplitterDragTracker.h"
 #include "Macintosh/script-window/OMView.h"
-#include "platform/Appearance.h"
-#include "platform/Cursors.h"
-#include "platform/LWindow.h"
-#include "platform/UReanimator.h"
+#include "platform/toolbox/Appearance.h"
+#include "platform/toolbox/Cursors.h"
+#include "platform/framework/LWindow.h"
+#include "platform/framework/UReanimator.h"
 
 #include <algorithm>
 #include <string>

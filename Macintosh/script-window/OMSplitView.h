@@ -7,10 +7,10 @@
 #include "Common/split-view/OBSplitView.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Macintosh/script-window/OMSplitterClient.h"
-#include "platform/LBroadcaster.h"
-#include "platform/LCommander.h"
-#include "platform/LView.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LBroadcaster.h"
+#include "platform/framework/LCommander.h"
+#include "platform/framework/LView.h"
+#include "platform/framework/URegistrar.h"
 
 #include <array>
 #include <cstdint>

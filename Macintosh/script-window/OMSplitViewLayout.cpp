@@ -5,9 +5,9 @@
 #include "Core/Common/base/OBException.h"
 #include "Macintosh/script-window/OMSplitterDragTracker.h"
 #include "Macintosh/script-window/OMView.h"
-#include "platform/Appearance.h"
-#include "platform/Cursors.h"
-#include "platform/LWindow.h"
+#include "platform/toolbox/Appearance.h"
+#include "platform/toolbox/Cursors.h"
+#include "platform/framework/LWindow.h"
 
 #include <algorithm>
 #include <cmath>

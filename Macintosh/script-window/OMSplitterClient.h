@@ -1,7 +1,7 @@
 // What a splitter drag needs of the split view whose splitter it moves.
 #pragma once
 
-#include "platform/MacWindows.h"
+#include "platform/toolbox/MacWindows.h"
 
 #include <cstdint>
 

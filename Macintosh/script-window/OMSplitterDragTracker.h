@@ -2,7 +2,7 @@
 // panels follow the mouse.
 #pragma once
 
-#include "Core/Macintosh/OMMouseTracker.h"
+#include "Core/Macintosh/base/OMMouseTracker.h"
 
 #include <cstdint>
 #include <memory>

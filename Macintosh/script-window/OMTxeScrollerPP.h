@@ -2,9 +2,9 @@
 // their arrows, pages and thumbs scroll the pane. The mouse wheel over it scrolls it through its bars.
 #pragma once
 
-#include "platform/LAttachment.h"
-#include "platform/LScrollerView.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LAttachment.h"
+#include "platform/framework/LScrollerView.h"
+#include "platform/framework/URegistrar.h"
 
 class OMTxeTextPP;
 

@@ -1,10 +1,10 @@
 #include "Macintosh/script-window/OMView.h"
 
 #include "Core/Common/base/OBNotificationCenter.h"
-#include "Core/Macintosh/OMCarbonUtils.h"
-#include "TxeText/Common/OBTxeCommandFactory.h"
-#include "platform/LCommander.h"
-#include "platform/LWindow.h"
+#include "Core/Macintosh/base/OMCarbonUtils.h"
+#include "TxeText/Common/commands/OBTxeCommandFactory.h"
+#include "platform/framework/LCommander.h"
+#include "platform/framework/LWindow.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 
 #include "Common/split-view/OBView.h"
 #include "Core/Common/values/OBColor.h"
-#include "platform/LView.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LView.h"
+#include "platform/framework/URegistrar.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
 // The plain scroller of view resources, under a class identifier of its own.
 #pragma once
 
-#include "platform/LScrollerView.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LScrollerView.h"
+#include "platform/framework/URegistrar.h"
 
 class OMViewScroller : public LScrollerView {
 public:

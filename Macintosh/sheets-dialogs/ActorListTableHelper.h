@@ -1,7 +1,7 @@
 // Names the rows of a casting-sheet table of actors: row n is the script's actor n.
 #pragma once
 
-#include "Core/Macintosh/OMTableView.h"
+#include "Core/Macintosh/controls/OMTableView.h"
 
 class OMSpeechEditSheet;
 

@@ -2,7 +2,7 @@
 // script's Character element is set in all caps.
 #pragma once
 
-#include "Core/Macintosh/OMTableView.h"
+#include "Core/Macintosh/controls/OMTableView.h"
 
 class OMSpeechEditSheet;
 

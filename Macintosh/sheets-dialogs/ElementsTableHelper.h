@@ -1,7 +1,7 @@
 // Names the rows of the elements dialog's table: each row's identifier is an element's index in the dialog's copy.
 #pragma once
 
-#include "Core/Macintosh/OMTableView.h"
+#include "Core/Macintosh/controls/OMTableView.h"
 
 class OBElementsDialog;
 

@@ -1,7 +1,7 @@
 // Names the rows of the macros sheet's table by the macro's key and name.
 #pragma once
 
-#include "Core/Macintosh/OMTableView.h"
+#include "Core/Macintosh/controls/OMTableView.h"
 
 class OMMacrosSheet;
 

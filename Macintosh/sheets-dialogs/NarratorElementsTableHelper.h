@@ -2,7 +2,7 @@
 // is read.
 #pragma once
 
-#include "Core/Macintosh/OMTableView.h"
+#include "Core/Macintosh/controls/OMTableView.h"
 
 class OMSpeechEditNarratorPanel;
 

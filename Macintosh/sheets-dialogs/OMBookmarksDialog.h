@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Common/script-pane/finders/OBParDataFinder.h"
-#include "platform/LPane.h"
-#include "platform/StDialogHandler.h"
+#include "platform/framework/LPane.h"
+#include "platform/framework/StDialogHandler.h"
 
 #include <vector>
 

@@ -7,11 +7,11 @@
 #include "Common/script-text/typing/OBSmartTypeLists.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "Core/Macintosh/OMTableView.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
-#include "platform/Scheduler.h"
-#include "platform/UReanimator.h"
+#include "Core/Macintosh/controls/OMTableView.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
+#include "platform/toolbox/Scheduler.h"
+#include "platform/framework/UReanimator.h"
 
 #include <memory>
 

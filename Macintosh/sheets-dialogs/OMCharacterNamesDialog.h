@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Macintosh/sheets-dialogs/OMDialog.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/URegistrar.h"
 
 #include <string>
 #include <vector>

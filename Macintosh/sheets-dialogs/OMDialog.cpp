@@ -1,7 +1,7 @@
 #include "Macintosh/sheets-dialogs/OMDialog.h"
 
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "platform/MacWindows.h"
+#include "platform/toolbox/MacWindows.h"
 
 OMDialog::OMDialog(LStream& stream) : OMFrameworkWindow(stream)
 {

@@ -4,7 +4,7 @@
 // About command is enabled.
 #pragma once
 
-#include "Core/Macintosh/OMFrameworkWindow.h"
+#include "Core/Macintosh/base/OMFrameworkWindow.h"
 
 class OMDialog : public OMFrameworkWindow<LDialogBox> {
 public:

@@ -1,7 +1,7 @@
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 
-#include "Core/Macintosh/OMDataIDTable.h"
-#include "Core/Macintosh/OMTableView.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
+#include "Core/Macintosh/controls/OMTableView.h"
 #include "Macintosh/app/OMTemplateControlTable.h"
 #include "Macintosh/app/OMTemplateDataBrowser.h"
 #include "Macintosh/controls/CHelpTagAttachment.h"
@@ -31,7 +31,7 @@
 #include "Macintosh/controls/SLDateStaticText.h"
 #include "Macintosh/controls/SLSingleKeyEditText.h"
 #include "Macintosh/controls/SLVersionStaticText.h"
-#include "platform/FrameworkClasses.h"
+#include "platform/framework/FrameworkClasses.h"
 
 namespace {
 

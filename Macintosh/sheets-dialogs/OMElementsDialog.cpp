@@ -14,15 +14,15 @@
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/values/OBFontDesc.h"
-#include "Core/Macintosh/OMDataIDTable.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
 #include "Macintosh/controls/OMOtherPopupButton.h"
 #include "Macintosh/sheets-dialogs/ElementsTableHelper.h"
 #include "Macintosh/sheets-dialogs/OMSpeechIDTables.h"
 #include "TxeText/Macintosh/OMFontDialog.h"
-#include "platform/Events.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
-#include "platform/StDialogHandler.h"
+#include "platform/toolbox/Events.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/StDialogHandler.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "Common/dialogs/OBElementsDialog.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Macintosh/sheets-dialogs/ElementsPanelHandler.h"
-#include "platform/LDialogBox.h"
+#include "platform/framework/LDialogBox.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "Core/Common/base/OBException.h"
 #include "carbon-wrappers/OMCEvent.h"
 #include "carbon-wrappers/OMCRef.h"
-#include "platform/Controls.h"
+#include "platform/toolbox/Controls.h"
 
 OMFormatAssistantPanel::OMFormatAssistantPanel() : OMCWindow("Windows", "Format Assistant")
 {

@@ -9,7 +9,7 @@
 #include "Macintosh/app/OMDisplayMgr.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/LCommander.h"
+#include "platform/framework/LCommander.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Common/proofreading/OBProofreader.h"
-#include "Core/Macintosh/OMKeyObservable.h"
+#include "Core/Macintosh/base/OMKeyObservable.h"
 
 #include <array>
 #include <memory>

@@ -4,14 +4,14 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/text-services/OBTextEvent.h"
-#include "Core/Macintosh/OMSheetDialogAttachment.h"
+#include "Core/Macintosh/base/OMSheetDialogAttachment.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
 #include "Macintosh/script-window/OMRuler.h"
-#include "TxeText/Common/OBHeaderMgr.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <algorithm>
 #include <string>

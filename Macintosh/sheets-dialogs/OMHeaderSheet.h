@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Common/dialogs/OBHeaderDialog.h"
-#include "platform/LSheet.h"
+#include "platform/framework/LSheet.h"
 
 #include <array>
 #include <cstdint>

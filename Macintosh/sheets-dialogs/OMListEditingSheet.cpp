@@ -1,9 +1,9 @@
 #include "Macintosh/sheets-dialogs/OMListEditingSheet.h"
 
 #include "Core/Common/questions/OBUserInteraction.h"
-#include "Core/Macintosh/OMSheetDialogAttachment.h"
-#include "platform/LComparator.h"
-#include "platform/LControls.h"
+#include "Core/Macintosh/base/OMSheetDialogAttachment.h"
+#include "platform/framework/LComparator.h"
+#include "platform/framework/LControls.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
-#include "Core/Macintosh/OMDataIDTable.h"
-#include "Core/Macintosh/OMSheetDialogAttachment.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
+#include "Core/Macintosh/base/OMSheetDialogAttachment.h"
 #include "Macintosh/sheets-dialogs/MacrosTableHelper.h"
 #include "Macintosh/sheets-dialogs/OMSpeechIDTables.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
 
 #include <algorithm>
 

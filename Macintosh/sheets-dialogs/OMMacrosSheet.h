@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Common/script-text/typing/OBMacroObject.h"
-#include "platform/LSheet.h"
+#include "platform/framework/LSheet.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "Core/Common/questions/OBCommonDialogFactory.h"
 #include "Core/Common/values/OBFontDesc.h"
-#include "Core/Macintosh/OMSheetDialogAttachment.h"
-#include "platform/LControls.h"
+#include "Core/Macintosh/base/OMSheetDialogAttachment.h"
+#include "platform/framework/LControls.h"
 
 #include <array>
 #include <string>

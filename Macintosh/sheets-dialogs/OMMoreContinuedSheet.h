@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Common/dialogs/OBMoreContinuedDialog.h"
-#include "platform/LSheet.h"
+#include "platform/framework/LSheet.h"
 
 #include <memory>
 

@@ -8,10 +8,10 @@
 #include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Macintosh/OMSheetDialogAttachment.h"
+#include "Core/Macintosh/base/OMSheetDialogAttachment.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
-#include "TxeText/Common/OBMultiPageText.h"
-#include "platform/LControls.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
+#include "platform/framework/LControls.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "Common/dialogs/OBDocumentMarginsPage.h"
 #include "Core/Common/values/OBColor.h"
 #include "Core/Common/values/OBGenericRect.h"
-#include "platform/LSheet.h"
+#include "platform/framework/LSheet.h"
 
 #include <cstdint>
 #include <memory>

@@ -9,9 +9,9 @@
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/LWindow.h"
 
 #include <algorithm>
 

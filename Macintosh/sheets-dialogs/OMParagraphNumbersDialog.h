@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
-#include "platform/LPane.h"
-#include "platform/StDialogHandler.h"
+#include "platform/framework/LPane.h"
+#include "platform/framework/StDialogHandler.h"
 
 #include <cstdint>
 #include <string>

@@ -13,12 +13,12 @@
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
-#include "Core/Macintosh/OMNavFileChooser.h"
-#include "Core/Macintosh/OMRecentOpenedMgr.h"
+#include "Core/Macintosh/questions/OMNavFileChooser.h"
+#include "Core/Macintosh/base/OMRecentOpenedMgr.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/LWindow.h"
 
 #include <algorithm>
 #include <array>

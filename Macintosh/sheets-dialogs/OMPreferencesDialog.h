@@ -5,9 +5,9 @@
 
 #include "Core/Common/files/OBDirectory.h"
 #include "Core/Common/streams/OBMemObject.h"
-#include "platform/LPane.h"
-#include "platform/StDialogHandler.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LPane.h"
+#include "platform/framework/StDialogHandler.h"
+#include "platform/framework/URegistrar.h"
 
 #include <cstdint>
 

@@ -8,12 +8,12 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/Events.h"
-#include "platform/LApplication.h"
-#include "platform/LBevelButton.h"
-#include "platform/Layouts.h"
-#include "platform/UReanimator.h"
-#include "platform/WindowPlacement.h"
+#include "platform/toolbox/Events.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LBevelButton.h"
+#include "platform/toolbox/Layouts.h"
+#include "platform/framework/UReanimator.h"
+#include "platform/toolbox/WindowPlacement.h"
 
 #include <string>
 

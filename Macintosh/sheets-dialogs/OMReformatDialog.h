@@ -5,10 +5,10 @@
 #pragma once
 
 #include "Common/dialogs/OBReformatDialog.h"
-#include "Core/Macintosh/OMWindow.h"
-#include "platform/LBroadcaster.h"
-#include "platform/Scheduler.h"
-#include "platform/URegistrar.h"
+#include "Core/Macintosh/base/OMWindow.h"
+#include "platform/framework/LBroadcaster.h"
+#include "platform/toolbox/Scheduler.h"
+#include "platform/framework/URegistrar.h"
 
 #include <functional>
 #include <memory>

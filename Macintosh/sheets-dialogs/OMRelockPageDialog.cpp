@@ -1,11 +1,11 @@
 #include "Macintosh/sheets-dialogs/OMRelockPageDialog.h"
 
 #include "Core/Common/base/OBException.h"
-#include "Core/Macintosh/OMTableView.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
-#include "platform/LDialogBox.h"
-#include "platform/UReanimator.h"
+#include "Core/Macintosh/controls/OMTableView.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/LDialogBox.h"
+#include "platform/framework/UReanimator.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Common/dialogs/OBRelockPageDialog.h"
-#include "platform/LBroadcaster.h"
-#include "platform/MacWindows.h"
+#include "platform/framework/LBroadcaster.h"
+#include "platform/toolbox/MacWindows.h"
 
 #include <optional>
 

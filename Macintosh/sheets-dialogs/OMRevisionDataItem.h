@@ -3,7 +3,7 @@
 
 #include "Common/script-text/revisions/OBRevisionMgr.h"
 #include "Macintosh/controls/LDataBrowser.h"
-#include "platform/LComparator.h"
+#include "platform/framework/LComparator.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "Core/Common/values/OBFontSpec.h"
 #include "Macintosh/controls/LDataBrowser.h"
 #include "Macintosh/sheets-dialogs/OMRevisionDataItem.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/controls/LDataBrowser.h"
 #include "Macintosh/sheets-dialogs/OMScriptNoteDataItem.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <algorithm>
 #include <utility>

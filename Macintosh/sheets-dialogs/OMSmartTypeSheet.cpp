@@ -10,14 +10,14 @@
 #include "Core/Common/questions/OBDialogType.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "Core/Macintosh/OMDataIDTable.h"
-#include "Core/Macintosh/OMKeyUpperCaseAttachment.h"
-#include "Core/Macintosh/OMSheetDialogAttachment.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
+#include "Core/Macintosh/controls/OMKeyUpperCaseAttachment.h"
+#include "Core/Macintosh/base/OMSheetDialogAttachment.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
 #include "Macintosh/sheets-dialogs/OMSpeechIDTables.h"
 #include "Macintosh/sheets-dialogs/SmartTypeTableHelper.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
 
 #include <array>
 #include <string>

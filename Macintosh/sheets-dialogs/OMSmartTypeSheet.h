@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Common/dialogs/OBSmartTypeDialog.h"
-#include "platform/LSheet.h"
+#include "platform/framework/LSheet.h"
 
 #include <memory>
 #include <string>

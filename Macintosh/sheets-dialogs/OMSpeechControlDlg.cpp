@@ -8,10 +8,10 @@
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/sheets-dialogs/OMSpeechIDTables.h"
-#include "platform/LApplication.h"
-#include "platform/LBevelButton.h"
-#include "platform/Scheduler.h"
-#include "platform/UReanimator.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LBevelButton.h"
+#include "platform/toolbox/Scheduler.h"
+#include "platform/framework/UReanimator.h"
 
 OMSpeechControlDlg* OMSpeechControlDlg::sSpeechControlDlg = nullptr;
 

@@ -3,9 +3,9 @@
 // its buttons in step with the player and with the front window; there is at most one.
 #pragma once
 
-#include "platform/LDialogBox.h"
-#include "platform/LPeriodical.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LDialogBox.h"
+#include "platform/framework/LPeriodical.h"
+#include "platform/framework/URegistrar.h"
 
 #include <memory>
 #include <string>

@@ -6,11 +6,11 @@
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/speech/OBTextToSpeechEngine.h"
-#include "Core/Macintosh/OMDataIDTable.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
 #include "Macintosh/sheets-dialogs/ActorListTableHelper.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditSheet.h"
 #include "Macintosh/sheets-dialogs/OMSpeechIDTables.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <algorithm>
 

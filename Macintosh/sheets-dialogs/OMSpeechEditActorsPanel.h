@@ -3,7 +3,7 @@
 
 #include "Core/Common/values/OBVoiceSpec.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditPanel.h"
-#include "platform/LPane.h"
+#include "platform/framework/LPane.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "Macintosh/sheets-dialogs/OMSpeechEditCharactersPanel.h"
 
-#include "Core/Macintosh/OMDataIDTable.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
 #include "Macintosh/sheets-dialogs/ActorListTableHelper.h"
 #include "Macintosh/sheets-dialogs/CharacterListTableHelper.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditSheet.h"
 #include "Macintosh/sheets-dialogs/OMSpeechIDTables.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <algorithm>
 

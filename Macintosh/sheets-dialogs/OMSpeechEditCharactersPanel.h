@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Macintosh/sheets-dialogs/OMSpeechEditPanel.h"
-#include "platform/LPane.h"
+#include "platform/framework/LPane.h"
 
 class LControlPane;
 class OMDataIDTable;

@@ -2,12 +2,12 @@
 
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
-#include "Core/Macintosh/OMDataIDTable.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
 #include "Macintosh/sheets-dialogs/ActorListTableHelper.h"
 #include "Macintosh/sheets-dialogs/NarratorElementsTableHelper.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditSheet.h"
 #include "Macintosh/sheets-dialogs/OMSpeechIDTables.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "Common/dialogs/OBSpeechEditNarratorPanel.h"
 #include "Common/elements/OBElement.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditPanel.h"
-#include "platform/LPane.h"
+#include "platform/framework/LPane.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // edits when the user leaves it. The sheet hands it the messages of its controls while it is the current panel.
 #pragma once
 
-#include "platform/LBroadcaster.h"
+#include "platform/framework/LBroadcaster.h"
 
 class OMSpeechEditSheet;
 

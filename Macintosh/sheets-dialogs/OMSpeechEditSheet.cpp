@@ -9,7 +9,7 @@
 #include "Macintosh/sheets-dialogs/OMSpeechEditActorsPanel.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditCharactersPanel.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditNarratorPanel.h"
-#include "platform/LApplication.h"
+#include "platform/framework/LApplication.h"
 
 #include <algorithm>
 #include <stdexcept>

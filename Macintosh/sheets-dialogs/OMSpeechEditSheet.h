@@ -7,9 +7,9 @@
 #include "Common/script-text/characters/OBCharacter.h"
 #include "Common/script-text/characters/OBVoicePrefs.h"
 #include "Core/Common/base/OBException.h"
-#include "Core/Macintosh/OMSheetDialogAttachment.h"
+#include "Core/Macintosh/base/OMSheetDialogAttachment.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
-#include "platform/LSheet.h"
+#include "platform/framework/LSheet.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "Macintosh/sheets-dialogs/OMSpeechIDTables.h"
 
-#include "Core/Macintosh/OMDataIDTable.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditSheet.h"
 
 OMDataIDTable& OMSetUpIDTable(OMSpeechEditSheet& sheet, ResIDT panel, PaneIDT tableID,

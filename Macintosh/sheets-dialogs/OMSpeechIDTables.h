@@ -2,7 +2,7 @@
 // their own changes do not come back to them as the user's.
 #pragma once
 
-#include "platform/LSheet.h"
+#include "platform/framework/LSheet.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "Macintosh/sheets-dialogs/OMTabPanelHandler.h"
 
-#include "platform/LControls.h"
-#include "platform/LPlaceHolder.h"
-#include "platform/LDialogBox.h"
-#include "platform/UReanimator.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/LPlaceHolder.h"
+#include "platform/framework/LDialogBox.h"
+#include "platform/framework/UReanimator.h"
 
 OMTabPanelHandler::OMTabPanelHandler(LDialogBox& dialog) : mBaseID(dialog.GetPaneID()), mWindow(dialog) {}
 

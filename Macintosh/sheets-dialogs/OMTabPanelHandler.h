@@ -4,9 +4,9 @@
 // panel once it is shown.
 #pragma once
 
-#include "platform/LBroadcaster.h"
-#include "platform/LPane.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LBroadcaster.h"
+#include "platform/framework/LPane.h"
+#include "platform/framework/URegistrar.h"
 
 class LDialogBox;
 class LView;

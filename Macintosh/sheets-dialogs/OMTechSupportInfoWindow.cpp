@@ -7,11 +7,11 @@
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Macintosh/app/OMWebLink.h"
 #include "carbon-wrappers/OMCBundle.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
-#include "platform/Scheduler.h"
-#include "platform/SystemInfo.h"
-#include "platform/UReanimator.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
+#include "platform/toolbox/Scheduler.h"
+#include "platform/toolbox/SystemInfo.h"
+#include "platform/framework/UReanimator.h"
 
 #include <memory>
 

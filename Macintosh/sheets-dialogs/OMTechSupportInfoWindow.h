@@ -3,8 +3,8 @@
 // enabled.
 #pragma once
 
-#include "platform/LDialogBox.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LDialogBox.h"
+#include "platform/framework/URegistrar.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Macintosh/sheets-dialogs/OMDialog.h"
-#include "platform/LControls.h"
-#include "platform/UReanimator.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/UReanimator.h"
 
 namespace {
 

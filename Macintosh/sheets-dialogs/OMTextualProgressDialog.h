@@ -2,8 +2,8 @@
 // the About command is enabled.
 #pragma once
 
-#include "platform/LDialogBox.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LDialogBox.h"
+#include "platform/framework/URegistrar.h"
 
 class LStaticText;
 

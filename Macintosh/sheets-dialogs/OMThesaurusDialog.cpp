@@ -14,13 +14,13 @@
 #include "Macintosh/app/OMDisplayMgr.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/sheets-dialogs/OMThesaurusTxeTextPP.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
-#include "platform/LApplication.h"
-#include "platform/Events.h"
-#include "platform/LControls.h"
-#include "platform/UReanimator.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/LApplication.h"
+#include "platform/toolbox/Events.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/UReanimator.h"
+#include "platform/framework/URegistrar.h"
 
 #include <algorithm>
 #include <set>

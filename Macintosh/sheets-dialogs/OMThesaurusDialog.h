@@ -6,8 +6,8 @@
 
 #include "Common/dialogs/OBThesaurusHistory.h"
 #include "Macintosh/sheets-dialogs/OMDialog.h"
-#include "platform/UReanimator.h"
-#include "platform/URegistrar.h"
+#include "platform/framework/UReanimator.h"
+#include "platform/framework/URegistrar.h"
 
 #include <memory>
 #include <string>

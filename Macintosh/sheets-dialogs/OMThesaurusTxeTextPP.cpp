@@ -2,7 +2,7 @@
 
 #include "Common/dialogs/OBThesaurusResults.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 OMThesaurusTxeTextPP::OMThesaurusTxeTextPP(LStream& stream) : OMTxeTextPP(stream) {}
 

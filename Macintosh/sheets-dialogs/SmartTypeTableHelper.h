@@ -2,7 +2,7 @@
 // element is set in all caps and in title case otherwise. The stored name keeps its case.
 #pragma once
 
-#include "Core/Macintosh/OMTableView.h"
+#include "Core/Macintosh/controls/OMTableView.h"
 
 class OMSmartTypeSheet;
 

@@ -1,12 +1,12 @@
 #include "Macintosh/toolbars/OMHighlighterMenuToolbarItem.h"
 
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "Core/Macintosh/OMApp.h"
-#include "Core/Macintosh/OMCarbonUtils.h"
+#include "Core/Macintosh/base/OMApp.h"
+#include "Core/Macintosh/base/OMCarbonUtils.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "carbon-wrappers/OMCImage.h"
 #include "carbon-wrappers/OMCToolbarItemControlController.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LWindow.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "carbon-wrappers/OMCSegmentedToolbarItem.h"
 #include "carbon-wrappers/OMCToolbarImageRegistry.h"
 #include "carbon-wrappers/OMCToolbarItemControlController.h"
-#include "platform/SegmentedViews.h"
+#include "platform/toolbox/SegmentedViews.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 // What every toolbar item of the document windows is: its identifier, label, images, command and help key, by kind.
 #pragma once
 
-#include "platform/MacTypes.h"
+#include "platform/toolbox/MacTypes.h"
 
 #include <span>
 #include <string>

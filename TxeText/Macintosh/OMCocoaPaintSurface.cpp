@@ -1,6 +1,6 @@
 #include "TxeText/Macintosh/OMCocoaPaintSurface.h"
 
-#include "platform/HostView.h"
+#include "platform/qt-hosts/HostView.h"
 
 namespace {
 

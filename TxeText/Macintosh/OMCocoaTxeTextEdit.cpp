@@ -2,17 +2,17 @@
 
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/base/OBKey.h"
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "TxeText/Common/OBScrollable.h"
-#include "TxeText/Common/OBTabKeyMessage.h"
-#include "TxeText/Common/OBTxeText.h"
-#include "TxeText/Common/StDrawPreparation.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "TxeText/Common/text/OBScrollable.h"
+#include "TxeText/Common/text/OBTabKeyMessage.h"
+#include "TxeText/Common/text/OBTxeText.h"
+#include "TxeText/Common/text/StDrawPreparation.h"
 #include "TxeText/Common/editing/OBKeyHandlerFactory.h"
 #include "TxeText/Common/editing/OBTxeMouseListener.h"
 #include "TxeText/Common/editing/OMNavigationKeyHandlerFactory.h"
 #include "TxeText/Macintosh/OMCocoaPaintSurface.h"
-#include "platform/Appearance.h"
-#include "platform/HostView.h"
+#include "platform/toolbox/Appearance.h"
+#include "platform/qt-hosts/HostView.h"
 
 namespace {
 

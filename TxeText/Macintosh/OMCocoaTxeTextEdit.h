@@ -3,7 +3,7 @@
 // in the active window.
 #pragma once
 
-#include "TxeText/Common/OBTxeTextEdit.h"
+#include "TxeText/Common/text/OBTxeTextEdit.h"
 #include "TxeText/Common/editing/OBTextPane.h"
 
 class HostView;

@@ -3,15 +3,15 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Macintosh/OMOmbrelCommonDialogFactory.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "Core/Macintosh/questions/OMOmbrelCommonDialogFactory.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/DrawingFont.h"
-#include "platform/LApplication.h"
-#include "platform/LControls.h"
-#include "platform/LView.h"
-#include "platform/LWindow.h"
-#include "platform/UReanimator.h"
+#include "platform/drawing/DrawingFont.h"
+#include "platform/framework/LApplication.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/LView.h"
+#include "platform/framework/LWindow.h"
+#include "platform/framework/UReanimator.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Core/Common/values/OBFontDesc.h"
-#include "platform/LPane.h"
-#include "platform/StDialogHandler.h"
+#include "platform/framework/LPane.h"
+#include "platform/framework/StDialogHandler.h"
 
 #include <array>
 #include <cstdint>

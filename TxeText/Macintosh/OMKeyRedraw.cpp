@@ -1,7 +1,7 @@
 #include "TxeText/Macintosh/OMKeyRedraw.h"
 
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 #include <algorithm>

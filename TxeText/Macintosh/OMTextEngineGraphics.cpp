@@ -1,8 +1,8 @@
 #include "TxeText/Macintosh/OMTextEngineGraphics.h"
 
 #include "Core/Common/base/OBClock.h"
-#include "platform/DrawingFont.h"
-#include "platform/DrawingPort.h"
+#include "platform/drawing/DrawingFont.h"
+#include "platform/drawing/DrawingPort.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Core/Common/values/OBColor.h"
-#include "platform/LCommander.h"
-#include "platform/Menus.h"
+#include "platform/framework/LCommander.h"
+#include "platform/toolbox/Menus.h"
 
 #include <string>
 

@@ -4,12 +4,12 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBOStream.h"
-#include "Core/Macintosh/OMDragMgr.h"
-#include "Core/Macintosh/OMMouseTracker.h"
-#include "TxeText/Common/OBTxeScrapBase.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "Core/Macintosh/base/OMDragMgr.h"
+#include "Core/Macintosh/base/OMMouseTracker.h"
+#include "TxeText/Common/clipboard/OBTxeScrapBase.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LWindow.h"
 
 #include <limits>
 #include <memory>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Core/Common/base/OBPeriodicAction.h"
-#include "platform/LDragAndDrop.h"
-#include "platform/MacTypes.h"
+#include "platform/framework/LDragAndDrop.h"
+#include "platform/toolbox/MacTypes.h"
 
 #include <cstdint>
 #include <memory>

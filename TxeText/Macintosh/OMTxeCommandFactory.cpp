@@ -1,6 +1,6 @@
 #include "TxeText/Macintosh/OMTxeCommandFactory.h"
 
-#include "Core/Macintosh/OMCarbonUtils.h"
+#include "Core/Macintosh/base/OMCarbonUtils.h"
 
 namespace {
 

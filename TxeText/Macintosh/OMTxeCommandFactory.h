@@ -1,7 +1,7 @@
 // The format-menu commands of the program, whose colour items name the standard colours or ask the user.
 #pragma once
 
-#include "TxeText/Common/OBTxeCommandFactory.h"
+#include "TxeText/Common/commands/OBTxeCommandFactory.h"
 
 class OMTxeCommandFactory : public OBTxeCommandFactory {
 protected:

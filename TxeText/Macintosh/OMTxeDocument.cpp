@@ -7,10 +7,10 @@
 #include "Core/Common/files/OBPosixFile.h"
 #include "Core/Common/streams/OBFileStream.h"
 #include "Core/Common/streams/OBIDataStream.h"
-#include "TxeText/Common/OBMultiPageText.h"
-#include "TxeText/Common/OBTxeDocument.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeTextAppearance.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
+#include "TxeText/Common/documents/OBTxeDocument.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeTextAppearance.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Core/Common/base/OBNotificationCenter.h"
-#include "Core/Macintosh/OMDocument.h"
+#include "Core/Macintosh/documents/OMDocument.h"
 
 class OBFile;
 class OBTxeDocument;

@@ -1,6 +1,6 @@
 #include "TxeText/Macintosh/OMTxeDragTask.h"
 
-#include "Core/Macintosh/OMDragMgr.h"
+#include "Core/Macintosh/base/OMDragMgr.h"
 #include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
 
 namespace {

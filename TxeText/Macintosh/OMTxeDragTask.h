@@ -2,7 +2,7 @@
 // which the pane's drag-and-drop side supplies when a receiver reads them.
 #pragma once
 
-#include "platform/LDragTask.h"
+#include "platform/framework/LDragTask.h"
 
 class OMTextPaneDragAndDrop;
 

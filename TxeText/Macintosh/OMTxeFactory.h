@@ -1,7 +1,7 @@
 // The styled texts' drawing objects on the platform's ports.
 #pragma once
 
-#include "TxeText/Common/OBTxeFactory.h"
+#include "TxeText/Common/text/OBTxeFactory.h"
 
 class OMTxeFactory : public OBTxeFactory {
 public:

@@ -2,8 +2,8 @@
 
 #include "TxeText/Macintosh/OMTextEngineGraphics.h"
 #include "Core/Common/values/OBScaling.h"
-#include "TxeText/Common/OBTxeConversions.h"
-#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeConversions.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"

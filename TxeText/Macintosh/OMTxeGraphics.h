@@ -2,8 +2,8 @@
 // engine document there.
 #pragma once
 
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "TxeText/Common/OBTxeGraphicsImp.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "TxeText/Common/text/OBTxeGraphicsImp.h"
 
 class OMTxeGraphics : public OMGraphicsImp, public OBTxeGraphicsImp {
 public:

@@ -9,11 +9,11 @@
 #include "TxeText/Common/editing/OBTextDisplay.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckedTextPane.h"
 #include "Core/Common/values/OBGenericRange.h"
-#include "TxeText/Common/OBRulerClient.h"
-#include "TxeText/Common/OBSocket.h"
-#include "platform/LCommander.h"
-#include "platform/LView.h"
-#include "platform/URegistrar.h"
+#include "TxeText/Common/ruler/OBRulerClient.h"
+#include "TxeText/Common/text/OBSocket.h"
+#include "platform/framework/LCommander.h"
+#include "platform/framework/LView.h"
+#include "platform/framework/URegistrar.h"
 
 #include <functional>
 #include <memory>

@@ -3,11 +3,11 @@
 
 #include "Core/Common/graphics/OBRegion.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Macintosh/OMMouseTracker.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "Core/Macintosh/base/OMMouseTracker.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
 #include "TxeText/Macintosh/OMTxeDragTask.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LWindow.h"
 
 namespace {
 

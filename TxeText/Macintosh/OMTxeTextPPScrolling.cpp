@@ -1,10 +1,10 @@
 // The pane scrolled by the views around it, and what it tells them of its text.
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeText.h"
-#include "TxeText/Common/StGuestDrawing.h"
-#include "platform/LScrollerView.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeText.h"
+#include "TxeText/Common/text/StGuestDrawing.h"
+#include "platform/framework/LScrollerView.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "Core/Common/base/OBException.h"
 #include "advice/ui/DisplayWindow.h"
-#include "platform/AppleEvents.h"
+#include "platform/toolbox/AppleEvents.h"
 
 #include <chrono>
 #include <iostream>

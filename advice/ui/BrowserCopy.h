@@ -2,7 +2,7 @@
 // copy's window forward instead of opening a second one.
 #pragma once
 
-#include "platform/Scheduler.h"
+#include "platform/toolbox/Scheduler.h"
 
 #include <memory>
 #include <optional>

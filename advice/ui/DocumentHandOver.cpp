@@ -1,8 +1,8 @@
 #include "advice/ui/DocumentHandOver.h"
 
 #include "Core/Common/base/OBException.h"
-#include "platform/AppleEvents.h"
-#include "platform/LaunchServices.h"
+#include "platform/toolbox/AppleEvents.h"
+#include "platform/toolbox/LaunchServices.h"
 #include "platform/rbframework/MsgBox.h"
 #include "platform/rbframework/RuntimeException.h"
 

@@ -1,6 +1,6 @@
 #include "platform/rbframework/EditField.h"
 
-#include "platform/QtStrings.h"
+#include "platform/toolbox/QtStrings.h"
 #include "platform/rbframework/RBEventFilter.h"
 #include "platform/rbframework/RuntimeException.h"
 #include "platform/rbframework/Window.h"

@@ -1,6 +1,6 @@
 #include "platform/rbframework/Graphics.h"
 
-#include "platform/QtStrings.h"
+#include "platform/toolbox/QtStrings.h"
 #include "platform/rbframework/Picture.h"
 #include "platform/rbframework/RBFont.h"
 

@@ -1,7 +1,7 @@
 #include "platform/rbframework/Listbox.h"
 
 #include "Core/Common/strings/OBStringUtil.h"
-#include "platform/QtStrings.h"
+#include "platform/toolbox/QtStrings.h"
 #include "platform/rbframework/ListboxColumnWidths.h"
 #include "platform/rbframework/RBDrop.h"
 #include "platform/rbframework/RBEventFilter.h"

@@ -1,6 +1,6 @@
 #include "platform/rbframework/MenuBar.h"
 
-#include "platform/QtStrings.h"
+#include "platform/toolbox/QtStrings.h"
 
 #include <QAction>
 #include <QKeySequence>

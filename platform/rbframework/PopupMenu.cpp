@@ -1,6 +1,6 @@
 #include "platform/rbframework/PopupMenu.h"
 
-#include "platform/QtStrings.h"
+#include "platform/toolbox/QtStrings.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #include "platform/rbframework/RBApplication.h"
 
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "platform/rbframework/Window.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "platform/rbframework/RBDrop.h"
 
-#include "platform/QtStrings.h"
+#include "platform/toolbox/QtStrings.h"
 
 #include <QMimeData>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "platform/rbframework/RBFont.h"
 
-#include "platform/DrawingFont.h"
-#include "platform/QtStrings.h"
+#include "platform/drawing/DrawingFont.h"
+#include "platform/toolbox/QtStrings.h"
 #include "platform/rbframework/RBString.h"
 
 #include <QRawFont>

@@ -1,6 +1,6 @@
 #include "platform/rbframework/RegEx.h"
 
-#include "platform/QtStrings.h"
+#include "platform/toolbox/QtStrings.h"
 #include "platform/rbframework/RuntimeException.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "platform/rbframework/StaticText.h"
 
-#include "platform/QtStrings.h"
+#include "platform/toolbox/QtStrings.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "platform/rbframework/TabPanel.h"
 
-#include "platform/QtStrings.h"
+#include "platform/toolbox/QtStrings.h"
 #include "platform/rbframework/RBString.h"
 
 #include <QTabWidget>

@@ -2,7 +2,7 @@
 // the application clock. Subclasses act in Action.
 #pragma once
 
-#include "platform/Scheduler.h"
+#include "platform/toolbox/Scheduler.h"
 
 #include <cstdint>
 #include <optional>

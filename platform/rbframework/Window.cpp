@@ -1,9 +1,9 @@
 #include "platform/rbframework/Window.h"
 
-#include "platform/QtEvents.h"
-#include "platform/QtStrings.h"
-#include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
+#include "platform/toolbox/QtEvents.h"
+#include "platform/toolbox/QtStrings.h"
+#include "platform/toolbox/RunLoop.h"
+#include "platform/toolbox/Scheduler.h"
 #include "platform/rbframework/ContainerControl.h"
 #include "platform/rbframework/MenuBar.h"
 #include "platform/rbframework/PushButton.h"

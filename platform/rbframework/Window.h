@@ -4,7 +4,7 @@
 // makes a new one.
 #pragma once
 
-#include "platform/Scheduler.h"
+#include "platform/toolbox/Scheduler.h"
 #include "platform/rbframework/Color.h"
 #include "platform/rbframework/ControlHost.h"
 

@@ -2,7 +2,7 @@
 // script's print dialog only. Every control writes its job value as it changes.
 #pragma once
 
-#include "platform/PrintDialogExtension.h"
+#include "platform/qt-hosts/PrintDialogExtension.h"
 
 #include <QObject>
 #include <QPointer>

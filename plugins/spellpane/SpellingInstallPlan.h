@@ -1,7 +1,7 @@
 // What the language pane leaves for Install: one chosen language, copied from the machine or downloaded.
 #pragma once
 
-#include "platform/InstallerPlan.h"
+#include "platform/installer/InstallerPlan.h"
 #include "plugins/spellpane/LanguageChoices.h"
 #include "plugins/spellpane/SpellingSetup.h"
 

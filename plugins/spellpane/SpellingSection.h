@@ -1,7 +1,7 @@
 // The language pane's plug-in: the setup program loads it from its plugins folder.
 #pragma once
 
-#include "platform/InstallerSection.h"
+#include "platform/installer/InstallerSection.h"
 
 #include <QObject>
 

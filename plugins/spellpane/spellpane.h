@@ -3,7 +3,7 @@
 // plan; a double-click chooses and moves on. The list is read afresh on every entry.
 #pragma once
 
-#include "platform/InstallerPane.h"
+#include "platform/installer/InstallerPane.h"
 #include "plugins/spellpane/LanguageChoices.h"
 #include "plugins/spellpane/SpellingSetup.h"
 

@@ -4,7 +4,7 @@
 #include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/files/OBFileVersion.h"
 #include "Core/Common/files/OBNameOccupant.h"
-#include "platform/DrawingDisplays.h"
+#include "platform/drawing/DrawingDisplays.h"
 #include "platform/rbframework/CheckBox.h"
 #include "platform/rbframework/FileDialog.h"
 #include "platform/rbframework/MenuItem.h"

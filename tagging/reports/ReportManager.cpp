@@ -1,8 +1,8 @@
 #include "tagging/reports/ReportManager.h"
 
 #include "Core/Common/base/OBException.h"
-#include "Core/Macintosh/OMGenericPrintDialog.h"
-#include "platform/DrawingFont.h"
+#include "Core/Macintosh/printing/OMGenericPrintDialog.h"
+#include "platform/drawing/DrawingFont.h"
 #include "tagging/reports/PrintWindow.h"
 #include "tagging/reports/ReportPreviewSurface.h"
 #include "tagging/reports/ReportPrintSurface.h"

@@ -1,7 +1,7 @@
 #include "tagging/reports/ReportPreviewSurface.h"
 
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "platform/DrawingPort.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "platform/drawing/DrawingPort.h"
 #include "platform/rbframework/Picture.h"
 #include "tagging/reports/PrintWindow.h"
 

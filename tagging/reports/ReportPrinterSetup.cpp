@@ -1,7 +1,7 @@
 #include "tagging/reports/ReportPrinterSetup.h"
 
-#include "Core/Macintosh/OMPageSetupDialog.h"
-#include "Core/Macintosh/OMPrintRecord.h"
+#include "Core/Macintosh/printing/OMPageSetupDialog.h"
+#include "Core/Macintosh/printing/OMPrintRecord.h"
 
 ReportPrinterSetup& ReportPrinterSetup::Program()
 {

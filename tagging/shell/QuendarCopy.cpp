@@ -1,7 +1,7 @@
 #include "tagging/shell/QuendarCopy.h"
 
 #include "Core/Common/base/OBException.h"
-#include "platform/LApplication.h"
+#include "platform/framework/LApplication.h"
 #include "platform/rbframework/FolderItem.h"
 #include "platform/rbframework/RBApplication.h"
 #include "platform/rbframework/RBString.h"

@@ -2,9 +2,9 @@
 // to it instead of running beside it.
 #pragma once
 
-#include "platform/AppleEvents.h"
-#include "platform/MacTypes.h"
-#include "platform/Scheduler.h"
+#include "platform/toolbox/AppleEvents.h"
+#include "platform/toolbox/MacTypes.h"
+#include "platform/toolbox/Scheduler.h"
 
 #include <memory>
 #include <optional>

@@ -18,8 +18,8 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/xml/OBXMLUserData.h"
-#include "TxeText/Common/OBMultiPageText.h"
-#include "TxeText/Common/OBTxeScrapBase.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
+#include "TxeText/Common/clipboard/OBTxeScrapBase.h"
 
 #include <algorithm>
 #include <memory>

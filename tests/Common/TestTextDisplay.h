@@ -2,7 +2,7 @@
 #pragma once
 
 #include "TxeText/Common/editing/OBTextDisplay.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 class TestTextDisplay : public OBTextDisplay {
 public:

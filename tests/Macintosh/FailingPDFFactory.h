@@ -1,7 +1,7 @@
 // PDF jobs that fail on a given page, as a disk that goes away part-way would make them.
 #pragma once
 
-#include "Core/Macintosh/OMPDFFactory.h"
+#include "Core/Macintosh/printing/OMPDFFactory.h"
 #include "tests/support/ForwardingPrintContext.h"
 
 #include <memory>

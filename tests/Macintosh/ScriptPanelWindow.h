@@ -8,8 +8,8 @@
 #include "Macintosh/script-window/OMScriptView.h"
 #include "Macintosh/script-window/OMSplitView.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/MacWindows.h"
-#include "platform/URegistrar.h"
+#include "platform/toolbox/MacWindows.h"
+#include "platform/framework/URegistrar.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "tests/support/TestPaths.h"
-#include "platform/DrawingPort.h"
-#include "platform/LWindow.h"
-#include "platform/MacWindows.h"
+#include "platform/drawing/DrawingPort.h"
+#include "platform/framework/LWindow.h"
+#include "platform/toolbox/MacWindows.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "carbon-wrappers/OMCCommander.h"
 #include "carbon-wrappers/OMCMenu.h"
-#include "platform/Controls.h"
+#include "platform/toolbox/Controls.h"
 
 #include <QPushButton>
 

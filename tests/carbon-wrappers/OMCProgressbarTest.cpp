@@ -1,6 +1,6 @@
 #include "carbon-wrappers/OMCProgressbar.h"
-#include "platform/MacWindows.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/MacWindows.h"
+#include "platform/toolbox/RunLoop.h"
 
 #include <QProgressBar>
 

@@ -4,8 +4,8 @@
 
 #include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCUtil.h"
-#include "platform/ContextualMenus.h"
-#include "platform/SegmentedViews.h"
+#include "platform/toolbox/ContextualMenus.h"
+#include "platform/toolbox/SegmentedViews.h"
 
 #include <QAbstractButton>
 #include <QColor>

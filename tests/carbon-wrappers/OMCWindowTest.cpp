@@ -7,9 +7,9 @@
 #include "carbon-wrappers/OMCNibWindow.h"
 #include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCSheet.h"
-#include "platform/Layouts.h"
-#include "platform/Menus.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/Layouts.h"
+#include "platform/toolbox/Menus.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/support/TestLayoutBundle.h"
 
 #include <QAction>

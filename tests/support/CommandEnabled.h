@@ -1,7 +1,7 @@
 // Whether a command's menu item would be enabled, asked of a commander as a menu asks it.
 #pragma once
 
-#include "platform/LCommander.h"
+#include "platform/framework/LCommander.h"
 
 #include <string>
 

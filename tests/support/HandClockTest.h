@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Core/Common/base/OBClock.h"
-#include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
+#include "platform/toolbox/RunLoop.h"
+#include "platform/toolbox/Scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "Core/Common/values/OBGenericRect.h"
-#include "platform/DrawingPort.h"
-#include "platform/LPane.h"
-#include "platform/LWindow.h"
-#include "platform/MacWindows.h"
+#include "platform/drawing/DrawingPort.h"
+#include "platform/framework/LPane.h"
+#include "platform/framework/LWindow.h"
+#include "platform/toolbox/MacWindows.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 // A print-dialog plug-in whose panel counts, in the job's values, the dialog's calls that the Script panel answers
 // with nothing, and answers whether it may hide from the value "mayHide".
-#include "platform/PrintDialogExtension.h"
+#include "platform/qt-hosts/PrintDialogExtension.h"
 
 #include <QLabel>
 #include <QObject>

@@ -2,7 +2,7 @@
 // long before ctest's timeout would end the whole program.
 #pragma once
 
-#include "platform/SpeechSynthesizer.h"
+#include "platform/speech/SpeechSynthesizer.h"
 
 #include <gtest/gtest.h>
 

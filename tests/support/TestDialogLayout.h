@@ -6,9 +6,9 @@
 #include "Macintosh/sheets-dialogs/OMDialog.h"
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 #include "Macintosh/sheets-dialogs/OMTabPanelHandler.h"
-#include "platform/LView.h"
-#include "platform/RunLoop.h"
-#include "platform/UReanimator.h"
+#include "platform/framework/LView.h"
+#include "platform/toolbox/RunLoop.h"
+#include "platform/framework/UReanimator.h"
 #include "tests/support/TestLayoutBundle.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBPosixFile.h"
 #include "Core/Common/streams/OBFileStream.h"
-#include "Core/Macintosh/OMDocument.h"
-#include "Core/Macintosh/OMWindow.h"
+#include "Core/Macintosh/documents/OMDocument.h"
+#include "Core/Macintosh/base/OMWindow.h"
 
 #include <cerrno>
 #include <fstream>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "tests/support/TestPaths.h"
-#include "platform/Bundles.h"
-#include "platform/CoreFoundation.h"
+#include "platform/toolbox/Bundles.h"
+#include "platform/toolbox/CoreFoundation.h"
 
 inline CFBundleRef TestLayoutBundle()
 {

@@ -1,5 +1,5 @@
 // A print-dialog plug-in whose panel throws from every call, to show that the dialog goes on without it.
-#include "platform/PrintDialogExtension.h"
+#include "platform/qt-hosts/PrintDialogExtension.h"
 
 #include <QObject>
 

@@ -16,8 +16,8 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "TxeText/Common/OBMultiPageText.h"
-#include "TxeText/Common/OBTxeDocument.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
+#include "TxeText/Common/documents/OBTxeDocument.h"
 
 #include <fstream>
 #include <iterator>

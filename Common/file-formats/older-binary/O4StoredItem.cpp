@@ -17,7 +17,7 @@
 #include "Common/file-formats/older-binary/O4ParDataObject.h"
 #include "Common/file-formats/older-binary/O4RevisionObject.h"
 #include "Common/file-formats/older-binary/O4TitlePageObject.h"
-#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeMemory.h"
 

@@ -8,7 +8,7 @@
 #include "Common/file-formats/xml-script/OBXMLSplitStateNode.h"
 #include "Common/file-formats/xml-text/OBXMLTitlePageNode.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 // Paragraphs name their elements and script notes their definitions, so both are read before the content; locked
 // pages hold places in the text, so they follow it; actors come before the cast that names them.

@@ -7,7 +7,7 @@
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace OBXMLEmbeddedObjects {
 

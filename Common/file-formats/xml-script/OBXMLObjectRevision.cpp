@@ -4,7 +4,7 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/xml/OBXML.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 OBXMLOmittedSceneWriter::OBXMLOmittedSceneWriter(OBXML& xml, OBSPText& script, OBTxeText& holder, txeMemory item,
                                                  std::int32_t offset)

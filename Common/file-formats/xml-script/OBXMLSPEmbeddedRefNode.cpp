@@ -11,8 +11,8 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBParagraphUserData.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/paragraphs/OBParagraphUserData.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "Common/elements/OBElement.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 const OBXMLSPFormats::ElementFormats& OBXMLSPFormats::Of(const OBElement& element)
 {

@@ -6,7 +6,7 @@
 
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBParagraphDesc.h"
-#include "TxeText/Common/OBTxeAppendedText.h"
+#include "TxeText/Common/text/OBTxeAppendedText.h"
 
 #include <cstdint>
 #include <deque>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Common/script-text/scenes/OBSceneRangeSpec.h"
-#include "TxeText/Common/OBTxeParagraphRuns.h"
+#include "TxeText/Common/paragraphs/OBTxeParagraphRuns.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "Core/Common/values/OBNamedColor.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/xml/OBXMLNodeAccess.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 void OBXMLWriteSceneProperties(OBXML& xml, const OBParagraphRef& heading, const std::string& lengthText)
 {

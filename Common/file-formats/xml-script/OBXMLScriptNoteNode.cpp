@@ -6,7 +6,7 @@
 #include "Common/file-formats/xml-script/OBXMLScriptNoteText.h"
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/file-formats/OBXMLValues.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 void OBXMLScriptNoteWriter::Write()
 {

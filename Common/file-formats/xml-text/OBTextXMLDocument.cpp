@@ -6,7 +6,7 @@
 #include "Common/file-formats/xml-text/OBXMLText.h"
 #include "Common/file-formats/xml-text/OBXMLTextStateNode.h"
 #include "Common/file-formats/xml-script/OBXMLWindowStateNode.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "Common/file-formats/xml-text/OBXMLDynamicLabelNodeReader.h"
 
 #include "Common/file-formats/xml-text/OBXMLHeaderFooterNode.h"
-#include "TxeText/Common/OBEmbeddedHeaderObject.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/embedded/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 void OBXMLDynamicLabelNodeReader::ReadAttributes()
 {

@@ -4,9 +4,9 @@
 #include "Common/file-formats/OBXMLValues.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/xml/OBXMLNodeAccess.h"
-#include "TxeText/Common/OBEmbeddedHeaderObject.h"
-#include "TxeText/Common/OBHeaderMgr.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/embedded/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <array>
 #include <string_view>

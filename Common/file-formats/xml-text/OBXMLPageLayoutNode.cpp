@@ -7,7 +7,7 @@
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/values/OBUnits.h"
 #include "Core/Common/xml/OBXMLNodeAccess.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <algorithm>
 #include <array>

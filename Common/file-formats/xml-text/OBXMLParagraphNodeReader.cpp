@@ -6,14 +6,14 @@
 #include "Common/file-formats/xml-script/OBSPXMLText.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphAttributes.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
-#include "TxeText/Common/OBParagraphUserData.h"
+#include "TxeText/Common/paragraphs/OBParagraphUserData.h"
 #include "Common/file-formats/xml-text/OBXMLTabStopsNodeReader.h"
 #include "Common/file-formats/xml-text/OBXMLTextAttributes.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/xml/OBXMLNodeAccess.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <algorithm>
 #include <array>

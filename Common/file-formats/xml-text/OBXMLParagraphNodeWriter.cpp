@@ -18,9 +18,9 @@
 #include "Common/file-formats/xml-text/OBXMLTextNodeWriter.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/values/OBValueTriple.h"
-#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
-#include "TxeText/Common/OBStyleRunIterator.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/paragraphs/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/paragraphs/OBStyleRunIterator.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <utility>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "Common/file-formats/OBXMLNodeWriter.h"
 #include "Core/Common/values/OBGenericRange.h"
 #include "Core/Common/values/OBParagraphDesc.h"
-#include "TxeText/Common/OBTxeParagraphRuns.h"
+#include "TxeText/Common/paragraphs/OBTxeParagraphRuns.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/xml/OBXML.h"
 #include "Core/Common/xml/OBXMLUserData.h"
-#include "TxeText/Common/OBAbstractParagraphRun.h"
-#include "TxeText/Common/OBParagraphUserData.h"
-#include "TxeText/Common/OBStyleRunIterator.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/paragraphs/OBAbstractParagraphRun.h"
+#include "TxeText/Common/paragraphs/OBParagraphUserData.h"
+#include "TxeText/Common/paragraphs/OBStyleRunIterator.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "Common/file-formats/OBXMLCollectionReader.h"
 #include "Core/Common/values/OBGenericRange.h"
 #include "Core/Common/xml/OBXMLNodeAccess.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <set>
 #include <string>

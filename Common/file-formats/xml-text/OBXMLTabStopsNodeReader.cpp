@@ -3,7 +3,7 @@
 #include "Common/file-formats/xml-text/OBXMLTabStopsNode.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/values/OBValueTriple.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 void OBXMLTabStopsNodeReader::Apply()
 {

@@ -10,9 +10,9 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/xml/OBXMLNodeAccess.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeText.h"
-#include "TxeText/Common/StQuietFormatPosts.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeText.h"
+#include "TxeText/Common/text/StQuietFormatPosts.h"
 
 #include <algorithm>
 #include <utility>

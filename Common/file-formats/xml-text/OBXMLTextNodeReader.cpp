@@ -3,7 +3,7 @@
 #include "Common/file-formats/xml-text/OBXMLText.h"
 #include "Common/file-formats/xml-text/OBXMLTextAttributes.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace {
 

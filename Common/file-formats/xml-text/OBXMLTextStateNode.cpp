@@ -3,7 +3,7 @@
 #include "Common/file-formats/OBXMLValues.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/xml/OBXMLNodeAccess.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <algorithm>
 #include <array>

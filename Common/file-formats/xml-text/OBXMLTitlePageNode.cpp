@@ -4,7 +4,7 @@
 #include "Common/file-formats/xml-text/OBXMLText.h"
 #include "Common/file-formats/xml-text/OBXMLTextStateNode.h"
 #include "Core/Common/xml/OBXMLNodeAccess.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 namespace OBXMLTitlePageNode {
 

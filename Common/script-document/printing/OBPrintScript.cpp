@@ -13,8 +13,8 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBTxePrinter.h"
-#include "TxeText/Common/StPageLayout.h"
+#include "TxeText/Common/printing/OBTxePrinter.h"
+#include "TxeText/Common/pages/StPageLayout.h"
 
 namespace {
 

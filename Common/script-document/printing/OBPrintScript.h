@@ -3,7 +3,7 @@
 // every (CONT'D) current for the job.
 #pragma once
 
-#include "TxeText/Common/OBPageNavigator.h"
+#include "TxeText/Common/printing/OBPageNavigator.h"
 #include "Core/Common/printing/OBPrintObject.h"
 
 #include <memory>

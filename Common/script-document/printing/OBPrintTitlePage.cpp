@@ -3,8 +3,8 @@
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBTxePrinter.h"
-#include "TxeText/Common/StPageLayout.h"
+#include "TxeText/Common/printing/OBTxePrinter.h"
+#include "TxeText/Common/pages/StPageLayout.h"
 
 OBPrintTitlePage::OBPrintTitlePage(const OBPrintContext& job, OBSPDocument& document, std::string name)
     : OBPrintObject(job, std::move(name), 0), mDocument(document)

@@ -8,8 +8,8 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/strings/OBStringResource.h"
-#include "TxeText/Common/OBCheckHeaderFooterMargins.h"
-#include "TxeText/Common/OBWarnMarginsOutsidePrintableArea.h"
+#include "TxeText/Common/pages/OBCheckHeaderFooterMargins.h"
+#include "TxeText/Common/pages/OBWarnMarginsOutsidePrintableArea.h"
 
 bool OBScriptPrintMgr::Prepare(int /*request*/)
 {

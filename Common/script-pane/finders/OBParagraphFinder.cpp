@@ -8,7 +8,7 @@
 #include "Core/Common/values/OBStyleSheetID.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/questions/OBUserLiason.h"
-#include "TxeText/Common/OBTxeFindReplace.h"
+#include "TxeText/Common/text/OBTxeFindReplace.h"
 
 namespace {
 

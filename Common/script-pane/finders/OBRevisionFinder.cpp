@@ -5,7 +5,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBStyleRunIterator.h"
+#include "TxeText/Common/paragraphs/OBStyleRunIterator.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,7 +4,7 @@
 // Invariant: both column texts always exist.
 #pragma once
 
-#include "TxeText/Common/OBEmbeddedRef.h"
+#include "TxeText/Common/embedded/OBEmbeddedRef.h"
 
 #include <memory>
 

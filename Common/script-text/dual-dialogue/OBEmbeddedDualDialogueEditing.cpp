@@ -14,9 +14,9 @@
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/base/OBUndoMgr.h"
-#include "TxeText/Common/OBParagraphUserData.h"
-#include "TxeText/Common/OBTxeScrapBase.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/paragraphs/OBParagraphUserData.h"
+#include "TxeText/Common/clipboard/OBTxeScrapBase.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The open-click on a dual dialogue object: the caret goes to it and the object becomes its paragraphs again.
 #pragma once
 
-#include "TxeText/Common/OBMouseAction.h"
+#include "TxeText/Common/embedded/OBMouseAction.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // The open-click on a script note or an omitted scene: its text opens in the note window.
 #pragma once
 
-#include "TxeText/Common/OBMouseAction.h"
+#include "TxeText/Common/embedded/OBMouseAction.h"
 
 #include <cstdint>
 

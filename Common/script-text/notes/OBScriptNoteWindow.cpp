@@ -6,10 +6,10 @@
 #include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/values/OBFontDesc.h"
-#include "TxeText/Common/OBDefaultParagraphLayout.h"
-#include "TxeText/Common/OBEmbeddedTextRef.h"
-#include "TxeText/Common/OBTxeText.h"
-#include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "TxeText/Common/paragraphs/OBDefaultParagraphLayout.h"
+#include "TxeText/Common/embedded/OBEmbeddedTextRef.h"
+#include "TxeText/Common/text/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeTextSpellMgr.h"
 
 OBScriptNoteWindow::OBScriptNoteWindow() = default;
 

@@ -12,7 +12,7 @@
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextProcessorRegistry.h"
 #include "Core/Common/base/OBUndoMgr.h"
-#include "TxeText/Common/OBTxeContentStamp.h"
+#include "TxeText/Common/text/OBTxeContentStamp.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,7 +6,7 @@
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/graphics/OBGraphics.h"
-#include "TxeText/Common/OBTxePages.h"
+#include "TxeText/Common/text/OBTxePages.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRuns.h"
 

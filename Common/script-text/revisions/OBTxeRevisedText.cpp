@@ -1,8 +1,8 @@
 #include "Common/script-text/revisions/OBTxeRevisedText.h"
 
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBStyleRunIterator.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/paragraphs/OBStyleRunIterator.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 std::optional<OBRevisedRun> OBTxeRevisedText::NextRevisedRun(std::int32_t position) const
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Core/Common/values/OBColor.h"
-#include "TxeText/Common/OBEmbeddedTextRef.h"
+#include "TxeText/Common/embedded/OBEmbeddedTextRef.h"
 
 class OBEmbeddedOmittedScene : public OBEmbeddedTextRef {
 public:

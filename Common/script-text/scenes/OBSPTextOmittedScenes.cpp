@@ -7,8 +7,8 @@
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
-#include "TxeText/Common/OBParagraphUserData.h"
-#include "TxeText/Common/OBTxeScrapBase.h"
+#include "TxeText/Common/paragraphs/OBParagraphUserData.h"
+#include "TxeText/Common/clipboard/OBTxeScrapBase.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
-#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
-#include "TxeText/Common/OBTxeConversions.h"
+#include "TxeText/Common/paragraphs/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/text/OBTxeConversions.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // drawn.
 #pragma once
 
-#include "TxeText/Common/OBEmbeddedRef.h"
+#include "TxeText/Common/embedded/OBEmbeddedRef.h"
 
 #include <string>
 

@@ -14,8 +14,8 @@
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeParagraphSheets.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/paragraphs/OBTxeParagraphSheets.h"
 
 #include <algorithm>
 #include <optional>

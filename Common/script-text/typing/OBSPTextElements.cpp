@@ -7,7 +7,7 @@
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
-#include "TxeText/Common/OBStyleRunIterator.h"
+#include "TxeText/Common/paragraphs/OBStyleRunIterator.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -22,9 +22,9 @@
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/questions/OBUserLiason.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeScrapText.h"
-#include "TxeText/Common/StHideSelection.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/clipboard/OBTxeScrapText.h"
+#include "TxeText/Common/text/StHideSelection.h"
 
 #include <algorithm>
 #include <array>

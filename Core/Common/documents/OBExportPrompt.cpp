@@ -24,14 +24,14 @@ void ShowUnlessTurnedOff(Prompt& prompt, const std::string& key)
 OBSaveAsFormatPromptFactory& OBSaveAsFormatPromptFactory::Get()
 {
     OBSaveAsFormatPromptFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Core/Common/OBExportPrompt.cpp");
+    OB_ASSERT(factory != nullptr, "Core/Common/documents/OBExportPrompt.cpp");
     return *factory;
 }
 
 OBImportFormatPromptFactory& OBImportFormatPromptFactory::Get()
 {
     OBImportFormatPromptFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Core/Common/OBExportPrompt.cpp");
+    OB_ASSERT(factory != nullptr, "Core/Common/documents/OBExportPrompt.cpp");
     return *factory;
 }
 

@@ -3,6 +3,6 @@
 OBPDFFactory& OBPDFFactory::Get()
 {
     OBPDFFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Core/Common/OBPDFFactory.cpp");
+    OB_ASSERT(factory != nullptr, "Core/Common/printing/OBPDFFactory.cpp");
     return *factory;
 }

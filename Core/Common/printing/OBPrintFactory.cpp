@@ -3,6 +3,6 @@
 OBPrintFactory& OBPrintFactory::Get()
 {
     OBPrintFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Core/Common/OBPrintFactory.cpp");
+    OB_ASSERT(factory != nullptr, "Core/Common/printing/OBPrintFactory.cpp");
     return *factory;
 }

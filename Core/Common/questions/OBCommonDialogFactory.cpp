@@ -3,6 +3,6 @@
 OBCommonDialogFactory& OBCommonDialogFactory::Get()
 {
     OBCommonDialogFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Core/Common/OBCommonDialogFactory.cpp");
+    OB_ASSERT(factory != nullptr, "Core/Common/questions/OBCommonDialogFactory.cpp");
     return *factory;
 }

@@ -3,7 +3,7 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBSmartExtendRangeSpec.h"
 #include "Core/Common/base/OBUndoMgr.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace {
 

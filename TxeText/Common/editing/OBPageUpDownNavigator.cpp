@@ -2,8 +2,8 @@
 
 #include "TxeText/Common/editing/OBTextPane.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBScrollable.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBScrollable.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 bool OBPageUpDownNavigator::PageMove()
 {

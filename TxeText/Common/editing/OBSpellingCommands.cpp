@@ -7,7 +7,7 @@
 #include "Core/Common/text-services/OBTextInterface.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckedTextPane.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "TxeText/Common/editing/OBTextPane.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "TxeText/Common/editing/OBTextCommand.h"
 
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 void OBTextCommand::CopyToClipboard(const OBRangeSpec& spec)
 {

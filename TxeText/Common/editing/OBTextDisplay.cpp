@@ -5,9 +5,9 @@
 #include "Core/Common/base/OBCommand.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
-#include "TxeText/Common/OBScrollable.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBScrollable.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace {
 

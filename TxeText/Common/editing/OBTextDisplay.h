@@ -9,7 +9,7 @@
 #include "Core/Common/values/OBGenericPoint.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/graphics/OBPaintSurface.h"
-#include "TxeText/Common/OBDrawPrepMgr.h"
+#include "TxeText/Common/text/OBDrawPrepMgr.h"
 
 #include <memory>
 #include <string>

@@ -6,10 +6,10 @@
 #include "Core/Common/text-services/OBSmartExtendRangeSpec.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/base/OBUndoMgr.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeScrapBase.h"
-#include "TxeText/Common/OBTxeText.h"
-#include "TxeText/Common/StTextStateSaver.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/clipboard/OBTxeScrapBase.h"
+#include "TxeText/Common/text/OBTxeText.h"
+#include "TxeText/Common/text/StTextStateSaver.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextInterface.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBScrollable.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBScrollable.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace {
 

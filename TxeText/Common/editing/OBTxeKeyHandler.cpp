@@ -2,8 +2,8 @@
 
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeModes.h"
 

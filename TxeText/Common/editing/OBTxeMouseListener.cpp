@@ -3,7 +3,7 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSentenceRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "text-engine/txeModes.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "TxeText/Common/editing/OBWordNavigators.h"
 #include "TxeText/Common/editing/OMDocScroller.h"
 #include "Core/Common/base/OBEvent.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Common/dialogs/OBDocumentMarginsPage.h"
 #include "Core/Common/printing/OBPrintAreaInfo.h"
 #include "Core/Common/printing/OBPrintFactory.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 #include "tests/TxeText/Common/PagedTextFixture.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBHeaderMgr.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"

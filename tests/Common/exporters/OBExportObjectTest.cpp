@@ -8,7 +8,7 @@
 #include "Common/exporters/OBTextExportObject.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBException.h"
-#include "TxeText/Common/OBEmbeddedRef.h"
+#include "TxeText/Common/embedded/OBEmbeddedRef.h"
 
 #include <functional>
 #include <memory>

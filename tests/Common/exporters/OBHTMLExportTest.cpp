@@ -4,7 +4,7 @@
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <cstdio>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/values/OBParagraphDesc.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 
 #include <cstdio>
 #include <set>

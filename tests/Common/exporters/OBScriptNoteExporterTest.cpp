@@ -8,7 +8,7 @@
 #include "Common/exporters/OBScriptNoteExporter.h"
 #include "Core/Common/xml/OBXML.h"
 #include "Core/Common/xml/OBXMLFactory.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "TxeText/Common/OBHeaderMgr.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 namespace {
 

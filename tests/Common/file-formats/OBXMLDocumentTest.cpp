@@ -12,10 +12,10 @@
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/xml/OBXMLFactory.h"
-#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
-#include "TxeText/Common/OBEmbeddedHeaderObject.h"
-#include "TxeText/Common/OBHeaderMgr.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/paragraphs/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/embedded/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 #include "tagging/xml/obXMLContainer.h"
 
 #include <sys/stat.h>

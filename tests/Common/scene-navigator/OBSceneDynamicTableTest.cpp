@@ -15,8 +15,8 @@
 #include "Core/Common/prefs/OBFilePreference.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResource.h"
-#include "TxeText/Common/OBTxeEngine.h"
-#include "TxeText/Common/OBTxePages.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxePages.h"
 
 #include <gtest/gtest.h>
 

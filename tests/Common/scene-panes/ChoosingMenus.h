@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Core/Common/base/OBContextMenu.h"
-#include "Core/Macintosh/OMContextMenu.h"
+#include "Core/Macintosh/base/OMContextMenu.h"
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 #include "Common/script-text/OBSPTextData.h"
 #include "Core/Common/graphics/OBFontMappingMgr.h"
 #include "Core/Common/graphics/OBFontTable.h"
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "platform/DrawingPort.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "platform/drawing/DrawingPort.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Common/scene-panes/ScenePaneFixture.h"
 

@@ -2,7 +2,7 @@
 #include "Common/script-text/OBSPTextData.h"
 #include "Common/script-text/scenes/OBSceneCopyScrap.h"
 #include "Core/Common/base/OBEvent.h"
-#include "TxeText/Common/OBTabKeyMessage.h"
+#include "TxeText/Common/text/OBTabKeyMessage.h"
 #include "tests/Common/scene-panes/NoticeCounter.h"
 #include "tests/Common/scene-panes/ScenePaneFixture.h"
 

@@ -12,7 +12,7 @@
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
-#include "TxeText/Common/OBEmbeddedRef.h"
+#include "TxeText/Common/embedded/OBEmbeddedRef.h"
 #include "tests/Common/RecordingDelegate.h"
 #include "tests/Common/SPDocumentFixture.h"
 

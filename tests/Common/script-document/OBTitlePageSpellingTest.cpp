@@ -2,8 +2,8 @@
 // sentences, so none of its small words is a capitalisation problem, wherever a check begins.
 #include "Common/rich-text/OBRTText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Macintosh/OBProxSpellCheckEngine.h"
-#include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "Core/Macintosh/text-services/OBProxSpellCheckEngine.h"
+#include "TxeText/Common/text/OBTxeTextSpellMgr.h"
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/Core/Common/FakeSpelling.h"
 #include "tests/Core/Common/TemporaryFolder.h"

@@ -4,7 +4,7 @@
 #include "Common/script-pane/OBSPAutoSpellChecker.h"
 
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "TxeText/Common/text/OBTxeTextSpellMgr.h"
 #include "tests/Common/ScriptParagraphsFixture.h"
 #include "tests/Core/Common/FakeSpelling.h"
 

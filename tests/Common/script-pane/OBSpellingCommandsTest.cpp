@@ -4,7 +4,7 @@
 
 #include "Core/Common/text-services/spelling/OBAutoSpellChecker.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckedTextPane.h"
-#include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "TxeText/Common/text/OBTxeTextSpellMgr.h"
 #include "TxeText/Common/editing/OBTextPaneCommandFactory.h"
 #include "tests/Common/ScriptTextFixture.h"
 #include "tests/Common/TestTextDisplay.h"

@@ -10,7 +10,7 @@
 #include "Core/Common/base/OBCommand.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBNotificationCenter.h"
-#include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "Common/script-text/dual-dialogue/OBToggleDualDialogueCommand.h"
 #include "TxeText/Common/editing/OBTxeMouseListener.h"
 #include "Core/Common/base/OBNotificationCenter.h"
-#include "TxeText/Common/OBEmbeddedRefMsgHandler.h"
+#include "TxeText/Common/embedded/OBEmbeddedRefMsgHandler.h"
 #include "text-engine/txeEmbeddedObjects.h"
-#include "TxeText/Common/OBMouseAction.h"
+#include "TxeText/Common/embedded/OBMouseAction.h"
 
 #include <stdexcept>
 

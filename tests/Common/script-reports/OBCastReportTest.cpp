@@ -5,7 +5,7 @@
 #include "Common/script-reports/OBCastReport.h"
 #include "Common/script-reports/OBCastReportPrefs.h"
 #include "Common/script-text/characters/OBCharacter.h"
-#include "TxeText/Common/OBHeaderMgr.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/values/OBParagraphDesc.h"
-#include "TxeText/Common/OBEmbeddedHeaderObject.h"
-#include "TxeText/Common/OBHeaderMgr.h"
+#include "TxeText/Common/embedded/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
 
 #include <gtest/gtest.h>
 

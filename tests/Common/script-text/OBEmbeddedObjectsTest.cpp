@@ -20,7 +20,7 @@
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "Core/Common/values/OBParagraphDesc.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeMemory.h"
 

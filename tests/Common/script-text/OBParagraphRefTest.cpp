@@ -1,6 +1,6 @@
 // A paragraph reference: its scene, its texts and the scene data of its run, past the end of its text too.
 #include "Common/script-text/OBParagraphRef.h"
-#include "TxeText/Common/OBEmbeddedRef.h"
+#include "TxeText/Common/embedded/OBEmbeddedRef.h"
 
 #include "tests/Common/ScriptTextFixture.h"
 

@@ -1,6 +1,6 @@
 // Paragraph runs over a real engine text: they follow their paragraphs through typing, breaks and deletions.
 #include "Common/script-text/OBSPParagraphDataMgr.h"
-#include "TxeText/Common/OBTextParagraphRun.h"
+#include "TxeText/Common/paragraphs/OBTextParagraphRun.h"
 #include "Core/Common/xml/OBXMLFactory.h"
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBMemObject.h"

@@ -3,7 +3,7 @@
 #include "Common/script-text/revisions/OBRevisionMgr.h"
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Core/Common/base/OBClock.h"
-#include "TxeText/Common/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/embedded/OBEmbeddedHeaderObject.h"
 #include "tests/Common/SPPaginationFixture.h"
 
 #include <gtest/gtest.h>

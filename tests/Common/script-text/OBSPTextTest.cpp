@@ -12,7 +12,7 @@
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBMultiPageTextHooks.h"
+#include "TxeText/Common/pages/OBMultiPageTextHooks.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeMemory.h"
 #include "tests/Common/RecordingDelegate.h"

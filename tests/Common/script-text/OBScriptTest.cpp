@@ -10,8 +10,8 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "text-engine/txeSelection.h"
-#include "TxeText/Common/OBSocket.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBSocket.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <memory>
 #include <string>

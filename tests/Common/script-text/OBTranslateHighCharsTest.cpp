@@ -1,6 +1,6 @@
 #include "Common/script-text/OBTranslateHighChars.h"
 
-#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 #include "text-engine/txeRecords.h"
 

@@ -4,8 +4,8 @@
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBOStream.h"
-#include "Core/Macintosh/OMTextToSpeechEngineImp.h"
-#include "platform/SpeechSynthesizer.h"
+#include "Core/Macintosh/text-services/OMTextToSpeechEngineImp.h"
+#include "platform/speech/SpeechSynthesizer.h"
 #include "tests/Common/FakeSpeechEngine.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // where the test says instead of tracking the mouse.
 #pragma once
 
-#include "Core/Macintosh/OMDragMgr.h"
-#include "Core/Macintosh/OMMouseTracker.h"
+#include "Core/Macintosh/base/OMDragMgr.h"
+#include "Core/Macintosh/base/OMMouseTracker.h"
 
 #include <functional>
 

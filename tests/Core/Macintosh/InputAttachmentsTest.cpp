@@ -1,7 +1,7 @@
 #include "Core/Common/base/OBClock.h"
-#include "Core/Macintosh/OMIdleTimer.h"
-#include "Core/Macintosh/OMKeyUpperCaseAttachment.h"
-#include "platform/LApplication.h"
+#include "Core/Macintosh/base/OMIdleTimer.h"
+#include "Core/Macintosh/controls/OMKeyUpperCaseAttachment.h"
+#include "platform/framework/LApplication.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "Core/Common/prefs/OBFilePreference.h"
 #include "Core/Common/files/OBPosixFileSpec.h"
 #include "Core/Common/strings/OBStringResource.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"

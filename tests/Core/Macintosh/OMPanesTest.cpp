@@ -1,5 +1,5 @@
-#include "Core/Macintosh/OMIconPane.h"
-#include "Core/Macintosh/OMThemeTextBox.h"
+#include "Core/Macintosh/controls/OMIconPane.h"
+#include "Core/Macintosh/controls/OMThemeTextBox.h"
 
 #include "carbon-wrappers/OMCRef.h"
 

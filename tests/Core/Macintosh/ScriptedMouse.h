@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Common/base/OBClock.h"
-#include "Core/Macintosh/OMMouseTracker.h"
+#include "Core/Macintosh/base/OMMouseTracker.h"
 
 #include <algorithm>
 #include <deque>

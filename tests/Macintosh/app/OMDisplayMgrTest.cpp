@@ -1,6 +1,6 @@
 #include "Macintosh/app/OMDisplayMgr.h"
 
-#include "Core/Macintosh/OMDocument.h"
+#include "Core/Macintosh/documents/OMDocument.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "tests/support/PostCount.h"
 #include "tests/support/TestDocument.h"

@@ -2,7 +2,7 @@
 #include "Macintosh/app/OMEventSender.h"
 
 #include "Core/Common/strings/OBFourCharCode.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

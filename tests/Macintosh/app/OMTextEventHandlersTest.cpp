@@ -6,7 +6,7 @@
 #include "Common/script-pane/OBDisplayMgr.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/graphics/OBGraphicsFactory.h"
-#include "TxeText/Common/OBTxeFactory.h"
+#include "TxeText/Common/text/OBTxeFactory.h"
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/strings/OBFourCharCode.h"
 #include "Core/Common/text-services/OBRangeSpec.h"

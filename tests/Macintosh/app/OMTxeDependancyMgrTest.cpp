@@ -1,7 +1,7 @@
 #include "Macintosh/app/OMTxeDependancyMgr.h"
 
-#include "TxeText/Common/OBTxeEngine.h"
-#include "TxeText/Common/OBTxeFileHooks.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeFileHooks.h"
 #include "text-engine/txeFileHandlers.h"
 #include "text-engine/txeMemory.h"
 

@@ -1,7 +1,7 @@
 #include "Macintosh/app/OMWebLink.h"
 
 #include "carbon-wrappers/OMCBundle.h"
-#include "platform/LaunchServices.h"
+#include "platform/toolbox/LaunchServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The workspace over real script windows: their front-to-back order decides what is stored, and the untitled script
 // beside them is left out.
-#include "Core/Macintosh/OMWorkspaceHelper.h"
+#include "Core/Macintosh/base/OMWorkspaceHelper.h"
 
 #include "Core/Common/documents/OBWorkspace.h"
 #include "Core/Common/files/OBFile.h"

@@ -1,7 +1,7 @@
 // The word processor as a user starts it: a process of its own on the offscreen platform, told to
 // quit by an event from another program, started a second time, and flooded with events.
-#include "platform/AppleEvents.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/AppleEvents.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/OmbrelProcess.h"
 

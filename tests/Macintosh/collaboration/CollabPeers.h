@@ -5,7 +5,7 @@
 #include "Common/collaboration/OBCollabClient.h"
 #include "Common/collaboration/OBCollabClientHandler.h"
 #include "Common/collaboration/OBNetworkSocket.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/Common/collaboration/PacketTaker.h"
 
 #include <chrono>

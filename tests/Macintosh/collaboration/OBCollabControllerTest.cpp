@@ -13,7 +13,7 @@
 #include "Common/script-text/OBSPTextEngineHooks.h"
 #include "Common/script-text/OBSPTextTokens.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
-#include "TxeText/Common/OBTxeScrapBase.h"
+#include "TxeText/Common/clipboard/OBTxeScrapBase.h"
 #include "TxeText/Common/editing/OMNavigationKeyHandlerFactory.h"
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/documents/OBAutoSaveMgr.h"

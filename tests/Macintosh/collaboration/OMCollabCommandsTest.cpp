@@ -13,8 +13,8 @@
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/script-window/OMSplitView.h"
-#include "platform/MacWindows.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/MacWindows.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/support/ShownTitle.h"
 #include "tests/support/WindowMenuItem.h"
 

@@ -5,7 +5,7 @@
 #include "Macintosh/collaboration/OMCollabJoinSessionDialog.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResource.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
 

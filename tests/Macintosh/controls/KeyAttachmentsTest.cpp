@@ -7,7 +7,7 @@
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Macintosh/documents/OMBlankDocument.h"
-#include "platform/LApplication.h"
+#include "platform/framework/LApplication.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/ScriptedResponder.h"
 

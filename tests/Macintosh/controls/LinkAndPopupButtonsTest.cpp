@@ -4,10 +4,10 @@
 #include "Macintosh/controls/OMPopupWithEntry.h"
 #include "Macintosh/controls/OMThemePenGuard.h"
 
-#include "platform/DrawingPort.h"
-#include "platform/LControls.h"
-#include "platform/LView.h"
-#include "platform/LaunchServices.h"
+#include "platform/drawing/DrawingPort.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/LView.h"
+#include "platform/toolbox/LaunchServices.h"
 
 #include <gtest/gtest.h>
 

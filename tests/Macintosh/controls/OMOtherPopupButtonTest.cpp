@@ -1,6 +1,6 @@
 #include "Macintosh/controls/OMOtherPopupButton.h"
 
-#include "Core/Macintosh/OMCarbonUtils.h"
+#include "Core/Macintosh/base/OMCarbonUtils.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <gtest/gtest.h>

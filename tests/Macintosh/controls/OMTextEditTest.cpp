@@ -2,9 +2,9 @@
 #include "Macintosh/controls/OMTextEdit.h"
 
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "platform/LWindow.h"
-#include "platform/MacWindows.h"
-#include "platform/RunLoop.h"
+#include "platform/framework/LWindow.h"
+#include "platform/toolbox/MacWindows.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/support/CommandEnabled.h"
 #include "tests/support/ScriptedResponder.h"
 

@@ -1,7 +1,7 @@
 #include "Macintosh/controls/OBMultiStyleStaticText.h"
 #include "Macintosh/controls/SLSingleKeyEditText.h"
 #include "carbon-wrappers/OMCBundle.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 #include "tests/support/TestDialogLayout.h"
 
 #include <QClipboard>

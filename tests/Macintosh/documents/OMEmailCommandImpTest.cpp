@@ -9,12 +9,12 @@
 #include "Macintosh/documents/OMSPDocumentSheets.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
-#include "platform/LaunchServices.h"
+#include "platform/toolbox/LaunchServices.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/script-window/ScriptWindowEnvironment.h"
 #include "tests/support/CommandEnabled.h"
 #include "tests/support/ScriptedResponder.h"
-#include "platform/LApplication.h"
+#include "platform/framework/LApplication.h"
 
 #include <gtest/gtest.h>
 

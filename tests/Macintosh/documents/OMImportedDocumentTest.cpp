@@ -12,7 +12,7 @@
 #include "tests/Macintosh/MenusApp.h"
 #include "Macintosh/documents/OMRTDocument.h"
 #include "Macintosh/documents/OMSPDocument.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 

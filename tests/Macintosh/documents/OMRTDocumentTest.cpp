@@ -11,9 +11,9 @@
 #include "Macintosh/documents/OMSinglePanelWindow.h"
 #include "Macintosh/documents/OMTextView.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/LBevelButton.h"
-#include "platform/MacWindows.h"
-#include "platform/RunLoop.h"
+#include "platform/framework/LBevelButton.h"
+#include "platform/toolbox/MacWindows.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/support/ProbingResponder.h"
 #include "tests/support/WindowMenuItem.h"
 

@@ -1,7 +1,7 @@
 #include "Macintosh/documents/OMRTView.h"
 
 #include "Macintosh/documents/OMDocumentWindow.h"
-#include "platform/LBevelButton.h"
+#include "platform/framework/LBevelButton.h"
 #include "tests/Macintosh/RichTextWindowFixture.h"
 #include "tests/support/CommandEnabled.h"
 #include "tests/support/PanePixels.h"

@@ -9,7 +9,7 @@
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Macintosh/MenusApp.h"
 #include "tests/support/ProbingResponder.h"

@@ -2,7 +2,7 @@
 
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/palettes/OMFindReplacePage.h"
-#include "platform/FindBuffer.h"
+#include "platform/toolbox/FindBuffer.h"
 #include "tests/Macintosh/palettes/FindScriptFixture.h"
 
 #include <gtest/gtest.h>

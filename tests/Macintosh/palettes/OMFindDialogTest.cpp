@@ -4,8 +4,8 @@
 #include "Common/script-text/OBSPTextData.h"
 #include "Macintosh/palettes/OMFindController.h"
 #include "Macintosh/palettes/OMFindWindow.h"
-#include "platform/Controls.h"
-#include "platform/FindBuffer.h"
+#include "platform/toolbox/Controls.h"
+#include "platform/toolbox/FindBuffer.h"
 #include "tests/Macintosh/palettes/FindScriptFixture.h"
 
 #include <gtest/gtest.h>

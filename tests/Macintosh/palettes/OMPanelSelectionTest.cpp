@@ -9,7 +9,7 @@
 #include "Macintosh/sheets-dialogs/OMThesaurusDialog.h"
 #include "Macintosh/sheets-dialogs/OMThesaurusTxeTextPP.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/LCommander.h"
+#include "platform/framework/LCommander.h"
 #include "tests/Macintosh/palettes/FindScriptFixture.h"
 
 #include <QAbstractButton>

@@ -13,7 +13,7 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "tests/Macintosh/WindowImages.h"
-#include "platform/Controls.h"
+#include "platform/toolbox/Controls.h"
 #include "tests/Macintosh/palettes/FindScriptFixture.h"
 
 #include <QAbstractButton>

@@ -4,13 +4,13 @@
 #include "Core/Common/printing/OBPDFFactory.h"
 #include "Core/Common/printing/OBPrintAreaInfo.h"
 #include "Core/Common/printing/OBPrintPreviewContext.h"
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "TxeText/Common/OBTxePrintObject.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "TxeText/Common/documents/OBTxePrintObject.h"
 #include "tests/Macintosh/PdfReading.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/ScriptedResponder.h"
-#include "platform/DrawingPort.h"
+#include "platform/drawing/DrawingPort.h"
 
 #include <QFile>
 #include <QImage>

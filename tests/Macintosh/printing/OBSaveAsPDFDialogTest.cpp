@@ -12,7 +12,7 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Macintosh/documents/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/printing/OMSaveAsPDFDialogImpFactory.h"
-#include "platform/QtUserInteraction.h"
+#include "platform/qt-hosts/QtUserInteraction.h"
 #include "tests/Macintosh/FailingPDFFactory.h"
 #include "tests/Macintosh/PdfReading.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"

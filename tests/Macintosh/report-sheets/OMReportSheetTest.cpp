@@ -15,7 +15,7 @@
 #include "Macintosh/report-sheets/OMLocationReportSheet.h"
 #include "Macintosh/report-sheets/OMSceneReportSheet.h"
 #include "Macintosh/report-sheets/OMStatReportSheet.h"
-#include "platform/DrawingFont.h"
+#include "platform/drawing/DrawingFont.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include "tests/Macintosh/ScriptWindowFixture.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PanePixels.h"
-#include "platform/Appearance.h"
-#include "platform/Drag.h"
-#include "platform/LScrollBar.h"
+#include "platform/toolbox/Appearance.h"
+#include "platform/toolbox/Drag.h"
+#include "platform/framework/LScrollBar.h"
 
 #include <QMouseEvent>
 
-#include "platform/MacWindows.h"
+#include "platform/toolbox/MacWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Macros in a script window, with the user's keys: key combinations as Qt reports them, and aliases replaced as
 // they are typed, at once or after the writer confirms with Return.
 #include "Common/script-text/typing/OBMacroObject.h"
-#include "platform/HelpTags.h"
+#include "platform/toolbox/HelpTags.h"
 #include "tests/Macintosh/ScriptWindowFixture.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Macintosh/script-window/OMParAttachmentPane.h"
 
-#include "platform/LWindow.h"
+#include "platform/framework/LWindow.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

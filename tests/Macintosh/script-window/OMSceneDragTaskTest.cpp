@@ -1,8 +1,8 @@
 #include "Macintosh/script-window/OMSceneDragTask.h"
 
-#include "platform/LDragAndDrop.h"
-#include "platform/LPane.h"
-#include "platform/QtScrapTypes.h"
+#include "platform/framework/LDragAndDrop.h"
+#include "platform/framework/LPane.h"
+#include "platform/toolbox/QtScrapTypes.h"
 
 #include <QMimeData>
 

@@ -7,7 +7,7 @@
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Macintosh/script-window/OMScriptNoteTxeTextPP.h"
 #include "Macintosh/script-window/OMScriptNoteWindowFactory.h"
-#include "platform/MacWindows.h"
+#include "platform/toolbox/MacWindows.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/documents/ScriptDocumentFixture.h"
 

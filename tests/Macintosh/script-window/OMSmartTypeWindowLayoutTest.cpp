@@ -5,9 +5,9 @@
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/graphics/OBGraphics.h"
-#include "Core/Macintosh/OMGraphicsFactory.h"
+#include "Core/Macintosh/graphics/OMGraphicsFactory.h"
 #include "Macintosh/script-window/OMSmartTypeTable.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/support/TestLayoutBundle.h"
 
 #include <QJsonObject>

@@ -10,7 +10,7 @@
 #include "TxeText/Macintosh/OMTxeFactory.h"
 #include "TxeText/Macintosh/OMTxeGraphics.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-#include "platform/LApplication.h"
+#include "platform/framework/LApplication.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/PanePixels.h"

@@ -1,8 +1,8 @@
 #include "Macintosh/script-window/OMView.h"
 
 #include "TxeText/Common/editing/OBDisplayPane.h"
-#include "platform/LCommander.h"
-#include "platform/LWindow.h"
+#include "platform/framework/LCommander.h"
+#include "platform/framework/LWindow.h"
 #include "tests/support/PostCount.h"
 #include "tests/support/ScriptedResponder.h"
 

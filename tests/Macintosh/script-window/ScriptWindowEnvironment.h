@@ -5,8 +5,8 @@
 
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
-#include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
+#include "platform/toolbox/RunLoop.h"
+#include "platform/toolbox/Scheduler.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/MemoryPrefs.h"
 

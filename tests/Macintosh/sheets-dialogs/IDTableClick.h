@@ -1,7 +1,7 @@
 // A press of the mouse on a row of an identifier table, as the user makes it.
 #pragma once
 
-#include "Core/Macintosh/OMDataIDTable.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
 
 #include <gtest/gtest.h>
 

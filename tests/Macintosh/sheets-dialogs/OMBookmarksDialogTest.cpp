@@ -7,7 +7,7 @@
 #include "Common/script-text/OBSPTextData.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "Core/Macintosh/OMDataIDTable.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/documents/ScriptDocumentFixture.h"

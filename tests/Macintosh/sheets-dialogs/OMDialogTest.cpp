@@ -1,6 +1,6 @@
 #include "Macintosh/app/OMOmbrelApp.h"
 #include "Macintosh/sheets-dialogs/OMTextualProgressDialog.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 #include "tests/support/TestDialogLayout.h"
 
 #include <QDialog>

@@ -11,9 +11,9 @@
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "Core/Macintosh/OMDataIDTable.h"
-#include "platform/LControls.h"
-#include "platform/StDialogHandler.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/StDialogHandler.h"
 #include "tests/Macintosh/documents/ScriptDocumentFixture.h"
 
 #include <QTest>

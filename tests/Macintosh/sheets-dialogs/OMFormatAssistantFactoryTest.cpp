@@ -4,8 +4,8 @@
 #include "Common/proofreading/OBFormatAssistantOptionsDialog.h"
 #include "Common/script-document/OBPreScanDialog.h"
 #include "carbon-wrappers/OMCModalDialog.h"
-#include "platform/MacWindows.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/MacWindows.h"
+#include "platform/toolbox/RunLoop.h"
 
 #include <QAbstractButton>
 #include <QTimer>

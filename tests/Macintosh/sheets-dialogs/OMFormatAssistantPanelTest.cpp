@@ -4,8 +4,8 @@
 #include "Common/script-document/OBFormatAssistantFactory.h"
 #include "Macintosh/app/OMAppDelegate.h"
 #include "Macintosh/sheets-dialogs/OMFormatAssistantFactory.h"
-#include "platform/Controls.h"
-#include "platform/LCommander.h"
+#include "platform/toolbox/Controls.h"
+#include "platform/framework/LCommander.h"
 #include "tests/Macintosh/palettes/FindScriptFixture.h"
 
 #include <QAbstractButton>

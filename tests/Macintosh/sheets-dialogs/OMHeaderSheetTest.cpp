@@ -1,9 +1,9 @@
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
 #include "Macintosh/sheets-dialogs/OMDocumentHeaderSheet.h"
-#include "TxeText/Common/OBEmbeddedHeaderObject.h"
-#include "TxeText/Common/OBEmbeddedRefMsgHandler.h"
-#include "TxeText/Common/OBHeaderMgr.h"
+#include "TxeText/Common/embedded/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/embedded/OBEmbeddedRefMsgHandler.h"
+#include "TxeText/Common/pages/OBHeaderMgr.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "tests/Macintosh/SheetFixture.h"
 

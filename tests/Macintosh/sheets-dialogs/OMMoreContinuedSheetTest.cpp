@@ -2,7 +2,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "TxeText/Macintosh/OMFontDialog.h"
-#include "platform/DrawingFont.h"
+#include "platform/drawing/DrawingFont.h"
 #include "tests/Macintosh/SheetFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "Common/script-text/OBSPTextData.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "platform/LControls.h"
-#include "platform/LView.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/LView.h"
 #include "tests/Macintosh/documents/ScriptDocumentFixture.h"
 
 #include <gtest/gtest.h>

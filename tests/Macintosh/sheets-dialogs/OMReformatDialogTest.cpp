@@ -6,7 +6,7 @@
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "platform/LControls.h"
+#include "platform/framework/LControls.h"
 #include "tests/Macintosh/documents/ScriptDocumentFixture.h"
 
 #include <gtest/gtest.h>

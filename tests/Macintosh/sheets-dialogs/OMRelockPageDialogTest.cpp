@@ -1,10 +1,10 @@
-#include "Core/Macintosh/OMTableView.h"
+#include "Core/Macintosh/controls/OMTableView.h"
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 #include "Macintosh/sheets-dialogs/OMRelockPageDialog.h"
-#include "platform/LControls.h"
-#include "platform/LDialogBox.h"
-#include "platform/LWindow.h"
-#include "platform/RunLoop.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/LDialogBox.h"
+#include "platform/framework/LWindow.h"
+#include "platform/toolbox/RunLoop.h"
 
 #include <QTimer>
 

@@ -5,7 +5,7 @@
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "Core/Macintosh/OMDataIDTable.h"
+#include "Core/Macintosh/controls/OMDataIDTable.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
 #include "tests/Common/FakeSpeechEngine.h"
 #include "tests/Common/ScriptParagraphs.h"

@@ -1,6 +1,6 @@
 #include "Core/Common/base/OBException.h"
-#include "platform/LControls.h"
-#include "platform/LPlaceHolder.h"
+#include "platform/framework/LControls.h"
+#include "platform/framework/LPlaceHolder.h"
 #include "tests/support/TestDialogLayout.h"
 
 #include <QMouseEvent>

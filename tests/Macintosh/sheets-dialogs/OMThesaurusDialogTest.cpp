@@ -4,10 +4,10 @@
 #include "Core/Common/strings/OBStringResource.h"
 #include "Macintosh/sheets-dialogs/OMThesaurusTxeTextPP.h"
 #include "Macintosh/script-window/OMTxeScrollerPP.h"
-#include "platform/LScrollBar.h"
-#include "TxeText/Common/OBTxeText.h"
-#include "platform/LCommander.h"
-#include "platform/RunLoop.h"
+#include "platform/framework/LScrollBar.h"
+#include "TxeText/Common/text/OBTxeText.h"
+#include "platform/framework/LCommander.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/Macintosh/palettes/FindScriptFixture.h"
 
 #include <gtest/gtest.h>

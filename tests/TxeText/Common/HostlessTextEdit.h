@@ -1,7 +1,7 @@
 // An in-place editor with no host view: it draws nowhere and measures with the test graphics.
 #pragma once
 
-#include "TxeText/Common/OBTxeTextEdit.h"
+#include "TxeText/Common/text/OBTxeTextEdit.h"
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/TxeText/Common/TestSurfaces.h"
 

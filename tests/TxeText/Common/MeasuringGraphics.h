@@ -4,7 +4,7 @@
 
 #include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Common/graphics/OBRegion.h"
-#include "TxeText/Common/OBTxeFactory.h"
+#include "TxeText/Common/text/OBTxeFactory.h"
 #include "tests/TxeText/Common/TestSurfaces.h"
 
 #include <sstream>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Common/text-services/OBTextEvent.h"
-#include "TxeText/Common/OBTextListener.h"
+#include "TxeText/Common/text/OBTextListener.h"
 
 #include <cstdint>
 #include <vector>

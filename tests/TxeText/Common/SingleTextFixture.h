@@ -1,7 +1,7 @@
 // Tests of one styled text with no undo manager, whose owner records what it is told.
 #pragma once
 
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 #include "tests/TxeText/Common/RecordingListener.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Core/Common/values/OBFontSpec.h"
-#include "Core/Macintosh/OMGraphicsFactory.h"
+#include "Core/Macintosh/graphics/OMGraphicsFactory.h"
 #include "TxeText/Macintosh/OMTextEngineGraphics.h"
-#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/base/OBKey.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "TxeText/Common/OBTabKeyMessage.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTabKeyMessage.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "TxeText/Macintosh/OMCocoaPaintSurface.h"
-#include "platform/HostView.h"
-#include "platform/RunLoop.h"
+#include "platform/qt-hosts/HostView.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 
 #include <QApplication>

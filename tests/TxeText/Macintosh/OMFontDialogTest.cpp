@@ -2,10 +2,10 @@
 
 #include "Core/Common/questions/OBCommonDialogFactory.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBTxeText.h"
-#include "platform/DrawingFont.h"
-#include "platform/FrameworkClasses.h"
-#include "platform/RunLoop.h"
+#include "TxeText/Common/text/OBTxeText.h"
+#include "platform/drawing/DrawingFont.h"
+#include "platform/framework/FrameworkClasses.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/ScriptedResponder.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "TxeText/Macintosh/OMTextEngineGraphics.h"
-#include "platform/DrawingPort.h"
+#include "platform/drawing/DrawingPort.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeMemory.h"

@@ -1,4 +1,4 @@
-#include "platform/DrawingPort.h"
+#include "platform/drawing/DrawingPort.h"
 #include "tests/TxeText/Macintosh/OMTextEngineFixture.h"
 #include "text-engine/internal/txeTextDrawing.h"
 #include "text-engine/txeDocument.h"

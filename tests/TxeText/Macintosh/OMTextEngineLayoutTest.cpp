@@ -1,6 +1,6 @@
 #include "tests/TxeText/Macintosh/OMTextEngineFixture.h"
 #include "tests/text-engine/txeTextSize.h"
-#include "platform/DrawingFont.h"
+#include "platform/drawing/DrawingFont.h"
 #include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeDocument.h"

@@ -1,7 +1,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/advice/ui/AdviceWindowFixture.h"
 
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "platform/rbframework/StaticText.h"
 #include "tests/support/ScriptedResponder.h"
 

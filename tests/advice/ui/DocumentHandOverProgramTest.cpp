@@ -1,9 +1,9 @@
 // A sample handed to a real word processor, started offscreen with folders of its own.
 #include "advice/ui/DocumentHandOver.h"
 
-#include "platform/AppleEvents.h"
-#include "platform/LaunchServices.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/AppleEvents.h"
+#include "platform/toolbox/LaunchServices.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/OmbrelProcess.h"
 #include "tests/support/ScriptedResponder.h"

@@ -1,6 +1,6 @@
 #include "advice/ui/DocumentHandOver.h"
 
-#include "platform/LaunchServices.h"
+#include "platform/toolbox/LaunchServices.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 

@@ -1,6 +1,6 @@
 #include "platform/rbframework/EditField.h"
 
-#include "platform/DrawingFont.h"
+#include "platform/drawing/DrawingFont.h"
 #include "platform/rbframework/Graphics.h"
 #include "platform/rbframework/MenuBar.h"
 #include "platform/rbframework/RuntimeException.h"

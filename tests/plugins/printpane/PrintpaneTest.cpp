@@ -1,9 +1,9 @@
 #include "tests/support/TestPaths.h"
 #include "Common/OBScriptPrintSettingKeys.h"
-#include "platform/PrintDialogExtension.h"
-#include "platform/PanelledPrintDialog.h"
-#include "platform/PrintDialogPlugins.h"
-#include "platform/QtPrintDialogHost.h"
+#include "platform/qt-hosts/PrintDialogExtension.h"
+#include "platform/qt-hosts/PanelledPrintDialog.h"
+#include "platform/qt-hosts/PrintDialogPlugins.h"
+#include "platform/qt-hosts/QtPrintDialogHost.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The language pane in the setup program, over fixture dictionaries: its rows, the plan it leaves going forward,
 // the install that Install carries out, and what the word processor then offers.
 #include "tests/support/TestPaths.h"
-#include "Core/Macintosh/OBProxSpellCheckEngine.h"
-#include "platform/InstallerInstallPage.h"
-#include "platform/InstallerWizard.h"
+#include "Core/Macintosh/text-services/OBProxSpellCheckEngine.h"
+#include "platform/installer/InstallerInstallPage.h"
+#include "platform/installer/InstallerWizard.h"
 #include "plugins/spellpane/LanguageInstaller.h"
 #include "plugins/spellpane/SpellingInstallPlan.h"
 #include "plugins/spellpane/spellpane.h"

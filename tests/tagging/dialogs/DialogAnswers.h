@@ -2,7 +2,7 @@
 // window with its title shows, and acts on it with real clicks and keys. A step may open the next dialog.
 #pragma once
 
-#include "platform/Scheduler.h"
+#include "platform/toolbox/Scheduler.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include "tests/tagging/dialogs/DialogAnswers.h"
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "platform/rbframework/EditField.h"
 #include "platform/rbframework/ProgressBar.h"
 #include "platform/rbframework/PushButton.h"

@@ -6,7 +6,7 @@
 #include "Common/file-formats/OBXMLFormat.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
 #include "tagging/files/TagFileIO.h"
 #include "tagging/model/CurrentSelectionData.h"
 

@@ -3,7 +3,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "platform/rbframework/CheckBox.h"
 #include "platform/rbframework/EditField.h"
 #include "platform/rbframework/StaticText.h"

@@ -5,7 +5,7 @@
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
 #include "Core/Common/base/OBClock.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "platform/rbframework/MenuItem.h"
 #include "tagging/files/FileProgress.h"
 #include "tagging/files/OBXFileIO.h"

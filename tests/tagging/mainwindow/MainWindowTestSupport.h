@@ -6,7 +6,7 @@
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "platform/rbframework/FolderItem.h"
 #include "platform/rbframework/Listbox.h"
 #include "tagging/mainwindow/MainWindow.h"

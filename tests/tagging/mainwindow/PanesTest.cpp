@@ -2,7 +2,7 @@
 // element lists, the all-elements modes, and the category list refilled for a scene.
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tagging/mainwindow/AllElementsControlGroup.h"
 #include "tagging/mainwindow/AllElementsListBox.h"
 #include "tagging/mainwindow/CategoryControlGroup.h"

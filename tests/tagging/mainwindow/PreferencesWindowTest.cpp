@@ -2,8 +2,8 @@
 // nothing, driven by clicks and keys.
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
-#include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
+#include "platform/toolbox/RunLoop.h"
+#include "platform/toolbox/Scheduler.h"
 #include "platform/rbframework/BinaryStream.h"
 #include "platform/rbframework/CheckBox.h"
 #include "platform/rbframework/EditField.h"

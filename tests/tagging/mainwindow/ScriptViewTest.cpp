@@ -2,7 +2,7 @@
 // styled, how the user's selection reaches the application, and how the scene list sorts.
 #include "tests/tagging/mainwindow/MainWindowTestSupport.h"
 
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "tagging/mainwindow/CanvasScroller.h"
 #include "tagging/mainwindow/CategoryControlGroup.h"
 #include "tagging/mainwindow/CategoryListBox.h"

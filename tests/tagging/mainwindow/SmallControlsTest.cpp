@@ -1,6 +1,6 @@
 // The small controls: radio buttons and their group boxes, the name field's limit, the list box's locks and
 // the window's backdrop.
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "platform/rbframework/Window.h"
 #include "tagging/mainwindow/AutoLockListBox.h"
 #include "tagging/mainwindow/SafeEditField.h"

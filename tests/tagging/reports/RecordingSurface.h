@@ -2,8 +2,8 @@
 // and draws them too.
 #pragma once
 
-#include "Core/Macintosh/OMGraphicsImp.h"
-#include "platform/DrawingPort.h"
+#include "Core/Macintosh/graphics/OMGraphicsImp.h"
+#include "platform/drawing/DrawingPort.h"
 #include "tagging/reports/PrintWindow.h"
 #include "tagging/reports/ReportSurface.h"
 

@@ -1,7 +1,7 @@
 // The page writer's geometry on a page of the preview's size, and the preview's pages in the preview window.
 #include "tests/tagging/reports/RecordingSurface.h"
 
-#include "platform/DrawingFont.h"
+#include "platform/drawing/DrawingFont.h"
 #include "platform/rbframework/Canvas.h"
 #include "tagging/reports/PrintWindow.h"
 #include "tagging/reports/ReportManager.h"

@@ -2,7 +2,7 @@
 // its element-scene index; and nothing of it without the mode.
 #include "tests/tagging/shell/ShellTestSupport.h"
 
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "platform/rbframework/EditField.h"
 #include "platform/rbframework/Listbox.h"
 #include "platform/rbframework/PushButton.h"

@@ -4,7 +4,7 @@
 #include "tests/tagging/shell/ShellTestSupport.h"
 
 #include "Core/Common/base/OBClock.h"
-#include "platform/RunLoop.h"
+#include "platform/toolbox/RunLoop.h"
 #include "platform/rbframework/Window.h"
 #include "tagging/shell/QuendarCopy.h"
 

@@ -2,8 +2,8 @@
 #include "tests/tagging/shell/ShellTestSupport.h"
 
 #include "Core/Common/base/OBClock.h"
-#include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
+#include "platform/toolbox/RunLoop.h"
+#include "platform/toolbox/Scheduler.h"
 #include "platform/rbframework/ProgressBar.h"
 #include "platform/rbframework/RBEventFilter.h"
 #include "platform/rbframework/StaticText.h"

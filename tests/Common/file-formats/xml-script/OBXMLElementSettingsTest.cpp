@@ -1,7 +1,7 @@
 #include "Common/file-formats/OBXMLCollectionReader.h"
 #include "Common/file-formats/xml-script/OBXMLElementSettings.h"
 #include "Core/Common/xml/OBXMLFactory.h"
-#include "Core/Macintosh/OMGraphicsFactory.h"
+#include "Core/Macintosh/graphics/OMGraphicsFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,9 @@
 #include "Core/Common/xml/OBBuiltXML.h"
 #include "Core/Common/xml/OBXMLFactory.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBEmbeddedHeaderObject.h"
-#include "TxeText/Common/OBMultiPageText.h"
-#include "TxeText/Common/OBTxeScrapBase.h"
+#include "TxeText/Common/embedded/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
+#include "TxeText/Common/clipboard/OBTxeScrapBase.h"
 
 #include <gtest/gtest.h>
 

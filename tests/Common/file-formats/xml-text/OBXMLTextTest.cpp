@@ -12,8 +12,8 @@
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/values/OBValueTriple.h"
 #include "Core/Common/xml/OBXMLFactory.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeText.h"
 
 #include <algorithm>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "Core/Common/questions/OBProgressDialog.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
-#include "Core/Macintosh/OMDialogFactory.h"
+#include "Core/Macintosh/questions/OMDialogFactory.h"
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/TxeText/Common/AnsweringDialogs.h"

@@ -6,7 +6,7 @@
 #include "Common/reports/OBPrintOptions.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBTxeGraphicsImp.h"
+#include "TxeText/Common/text/OBTxeGraphicsImp.h"
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/support/ScriptedResponder.h"
 

@@ -12,8 +12,8 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBParagraphDesc.h"
-#include "TxeText/Common/OBMouseAction.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/embedded/OBMouseAction.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "text-engine/txeEmbeddedObjects.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBFontSpec.h"
-#include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
+#include "platform/toolbox/RunLoop.h"
+#include "platform/toolbox/Scheduler.h"
 #include "tests/Common/ScriptParagraphsFixture.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "Common/script-text/pagination/OBLockedPageMgr.h"
 #include "Common/script-text/pagination/OBSPTextBreakRules.h"
 #include "Core/Common/values/OBParagraphDesc.h"
-#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/text/OBTxeEngine.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRecords.h"

@@ -8,7 +8,7 @@
 #include "Core/Common/prefs/OBFilePreference.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "TxeText/Common/OBTxeConversions.h"
+#include "TxeText/Common/text/OBTxeConversions.h"
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "text-engine/txeDocument.h"

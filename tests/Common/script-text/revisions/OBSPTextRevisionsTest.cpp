@@ -7,7 +7,7 @@
 #include "Common/script-text/revisions/OBTxeRevisedText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
-#include "TxeText/Common/OBStyleRunIterator.h"
+#include "TxeText/Common/paragraphs/OBStyleRunIterator.h"
 #include "tests/Common/OBScriptFixture.h"
 
 #include <gtest/gtest.h>

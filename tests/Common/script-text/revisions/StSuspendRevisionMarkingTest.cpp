@@ -2,7 +2,7 @@
 
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBNotificationCenter.h"
-#include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
 #include "tests/Common/OBScriptFixture.h"
 
 namespace {

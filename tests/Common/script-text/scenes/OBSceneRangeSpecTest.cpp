@@ -1,7 +1,7 @@
 #include "Common/script-text/scenes/OBSceneIterator.h"
 #include "Common/script-text/scenes/OBSceneRangeSpec.h"
 #include "Core/Common/base/OBException.h"
-#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/text/OBTxeText.h"
 #include "tests/Common/ScriptParagraphsFixture.h"
 
 #include <string>

@@ -5,9 +5,9 @@
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/streams/OBStreamObjectVector.h"
-#include "TxeText/Common/OBTxeNotifications.h"
-#include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
+#include "TxeText/Common/text/OBTxeNotifications.h"
+#include "platform/toolbox/RunLoop.h"
+#include "platform/toolbox/Scheduler.h"
 #include "tests/Common/ScriptParagraphsFixture.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "Common/script-text/typing/OBAutoCastListProcessor.h"
 
 #include "Core/Common/base/OBClock.h"
-#include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
+#include "platform/toolbox/RunLoop.h"
+#include "platform/toolbox/Scheduler.h"
 #include "tests/Common/ScriptParagraphsFixture.h"
 
 #include <string>

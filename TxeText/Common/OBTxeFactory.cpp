@@ -1,8 +1,0 @@
-#include "TxeText/Common/OBTxeFactory.h"
-
-OBTxeFactory& OBTxeFactory::Get()
-{
-    OBTxeFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "TxeText/Common/OBTxeFactory");
-    return *factory;
-}

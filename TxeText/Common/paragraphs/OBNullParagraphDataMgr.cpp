@@ -1,0 +1,7 @@
+#include "TxeText/Common/paragraphs/OBNullParagraphDataMgr.h"
+
+OBNullParagraphDataMgr& OBNullParagraphDataMgr::Shared()
+{
+    static OBNullParagraphDataMgr shared;
+    return shared;
+}

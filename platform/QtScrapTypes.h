@@ -1,9 +1,0 @@
-// The MIME types under which typed data (clipboard scraps, drag flavours) travels between programs.
-#pragma once
-
-#include "platform/MacTypes.h"
-
-#include <QString>
-
-// Private to this system, one per four-character type.
-QString MimeTypeOfScrap(OSType type);
