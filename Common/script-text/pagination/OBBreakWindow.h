@@ -76,6 +76,11 @@ public:
     // One of the block's first or last break candidates, as many as the window holds on either side of a break,
     // starts a page: that break's rules read lines of the block beside it.
     static bool PageStartsNear(const txeDocument* document, const txeTextBlock* block, End end);
+    // The text is laid out on pages, not in a column: only then do pages have breaks to look at.
+    static bool InPageLayout(const txeDocument* document)
+    {
+        return document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide);
+    }
     // The page of each line as the engine placed it.
     static std::int32_t PageOfLine(const txeDocument* document, const txeLineRecord& line);
 
