@@ -81,6 +81,22 @@ void OpenEachIteration(benchmark::State& state, Layout layout, const std::functi
     state.counters["pages"] = pages;
 }
 
+// The fixed cost of every open: a new, empty script document with its elements, styles and stationery, made and
+// laid out, as each open makes one before it reads the file into it.
+void NewScriptDocument(benchmark::State& state)
+{
+    const StProgramEngine engine;
+    for (auto _ : state) {
+        FakePlatformDocument platform;
+        auto document = std::make_unique<OBSPDocument>(&platform);
+        benchmark::DoNotOptimize(LayOut(*document, Layout::FirstPages));
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(NewScriptDocument)->Unit(benchmark::kMillisecond);
+
 void OpenScriptXML(benchmark::State& state, Layout layout)
 {
     const OBFileSpec file(ScriptObxOfPages(state.range(0)));

@@ -1,8 +1,9 @@
 // The program as a user starts it, each run a process of its own on the offscreen platform: from the command line
 // to its first drawn window, with no file and with the 120-, 600- and 1,200-page scripts in either of their forms,
-// and Ctrl+End in the 600-page script's window up to the window drawn at the end. A window other than the
-// document's (a progress window, say) shown on the way fails the run. Each also reports the most the process held
-// resident (peak_MB, the highest run), beside which a bare Qt Widgets window's start gives the toolkit's floor.
+// and Ctrl+End in each script's window up to the window drawn at the end, the whole script then laid out. A window
+// other than the document's (a progress window, say) shown on the way fails the run. Each also reports the most the
+// process held resident (peak_MB, the highest run), beside which a bare Qt Widgets window's start gives the
+// toolkit's floor.
 #include "bench/BenchScriptLengths.h"
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchScriptDocument.h"
@@ -151,7 +152,7 @@ BENCHMARK_CAPTURE(OpenScriptToFirstDraw, obr, "obr")
 // From the key to the window drawn again, as the plugin timed it inside the program.
 void ScrollOpenedScriptToEnd(benchmark::State& state)
 {
-    const Run run{"synth600.obx", {ScriptFile("obx", 600)}, true};
+    const Run run{"synth" + std::to_string(state.range(0)) + ".obx", {ScriptFile("obx", state.range(0))}, true};
     long highest = 0;
     for (auto _ : state) {
         Clock::duration took{};
@@ -160,6 +161,7 @@ void ScrollOpenedScriptToEnd(benchmark::State& state)
     }
     ReportPeak(state, highest);
 }
-BENCHMARK(ScrollOpenedScriptToEnd)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollOpenedScriptToEnd)
+    ->Arg(120)->Arg(600)->Arg(1200)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -419,23 +419,29 @@ void OMTextEngineGraphics::PaintHighlight(const txeShortRect& rect)
     port.HiliteRegion(Drawing::Region(ToRect(rect)), kHighlight, port.GetState().back);
 }
 
-// Through a copy, so that overlapping source and destination never read pixels already moved.
+// Through a copy, so that overlapping source and destination never read pixels already moved. Only the pixels that
+// land inside the rectangle and the clip are copied: a scroll further than the rectangle is high moves none.
 void OMTextEngineGraphics::MovePixels(const txeShortRect& rect, std::int16_t horizontal, std::int16_t vertical)
 {
     Drawing::Port& port = Current();
     const Drawing::Rect source = ToRect(rect);
     if (source.IsEmpty())
         return;
-    Drawing::ImagePort copy(source.Width(), source.Height());
-    const Drawing::Rect whole{0, 0, source.Height(), source.Width()};
-    copy.CopyBits(port, source, whole);
     const Drawing::PortState saved = port.GetState();
     Drawing::Region clip(source);
     clip.Intersect(saved.clip);
+    Drawing::Region landing(source);
+    landing.Offset(horizontal, vertical);
+    landing.Intersect(clip);
+    if (landing.IsEmpty())
+        return;
+    const Drawing::Rect to = landing.Bounds();
+    const Drawing::Rect from{to.top - vertical, to.left - horizontal, to.bottom - vertical, to.right - horizontal};
+    Drawing::ImagePort copy(from.Width(), from.Height());
+    const Drawing::Rect whole{0, 0, from.Height(), from.Width()};
+    copy.CopyBits(port, from, whole);
     port.SetClip(clip);
-    port.CopyBits(copy, whole,
-                  Drawing::Rect{source.top + vertical, source.left + horizontal, source.bottom + vertical,
-                                source.right + horizontal});
+    port.CopyBits(copy, whole, to);
     port.SetState(saved);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/toolbox/PrintRecord.h"
 
 #include "Core/Common/base/OBException.h"
+#include "platform/toolbox/PrintSystem.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -12,6 +13,8 @@ namespace Printing {
 
 Paper DefaultPrinterPaper()
 {
+    if (!PrintSystemInReach())
+        return Paper{};
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return Paper{};

@@ -105,4 +105,21 @@ TEST_F(OMTextEngineGraphicsTest, MovedPixelsStayInsideTheirRectangle)
     Drawing::SetPort(nullptr);
 }
 
+TEST_F(OMTextEngineGraphicsTest, MovedPixelsLandOnlyInsideTheClipAndAMoveBeyondTheRectangleLeavesIt)
+{
+    Drawing::SetPort(&mImage);
+    mImage.PaintRect(Drawing::Rect{30, 10, 40, 20});
+    mImage.SetClip(Drawing::Region(Drawing::Rect{0, 0, 40, 15}));
+    mGraphics.MovePixels(txeShortRect{0, 0, 40, 40}, 0, -20);
+    mImage.SetClip(Drawing::Region(Drawing::Rect{0, 0, 100, 100}));
+    const auto inked = [&](int h, int v) { return mImage.PixelAt(Drawing::Point{h, v}) == Drawing::kBlack; };
+    EXPECT_TRUE(inked(12, 15));
+    EXPECT_FALSE(inked(17, 15)); // outside the clip nothing moved in
+    EXPECT_TRUE(inked(17, 35));  // nor out
+    mGraphics.MovePixels(txeShortRect{0, 0, 40, 40}, 0, 45);
+    EXPECT_TRUE(inked(12, 15));
+    EXPECT_TRUE(inked(17, 35));
+    Drawing::SetPort(nullptr);
+}
+
 } // namespace
