@@ -1,7 +1,8 @@
-// Laying out and paginating the opened 120- and 600-page scripts again from scratch, as the program does: the real
+// Laying out and paginating the opened 120-, 600- and 1,200-page scripts again from scratch, as the program does: the real
 // script font measures and the script's own hooks paginate. The page-start hash shows that two builds agree.
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchScriptDocument.h"
+#include "bench/BenchScriptLengths.h"
 #include "Common/script-text/OBSPText.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +28,7 @@ std::uint32_t PageStartsHash(OBSPText& text)
 
 void LayOutOpenedScriptAgain(benchmark::State& state)
 {
-    const std::string xml = ReadBenchFile(state.range(0) == 120 ? OMBREL_SCRIPT_120_OBX : OMBREL_SCRIPT_OBX);
+    const std::string xml = ReadBenchFile(ScriptObxOfPages(state.range(0)));
     const StProgramEngine engine;
     ScriptDocument open(xml);
     OBSPText& text = *open.document.GetSPText();
@@ -37,6 +38,6 @@ void LayOutOpenedScriptAgain(benchmark::State& state)
     state.counters["pages"] = pages;
     state.counters["pageStarts"] = PageStartsHash(text);
 }
-BENCHMARK(LayOutOpenedScriptAgain)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayOutOpenedScriptAgain)->Arg(120)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 } // namespace
