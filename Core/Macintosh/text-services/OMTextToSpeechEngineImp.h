@@ -31,6 +31,8 @@ public:
     explicit OMTextToSpeechEngineImp(std::unique_ptr<SpeechSynthesizer> synthesizer);
     ~OMTextToSpeechEngineImp() override;
 
+    // Waits for the sound device to open within what is left of its limit, and throws OBTextToSpeechException when it
+    // has not.
     void Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback) override;
     void Stop() override;
     void Pause(int when) override;
