@@ -64,6 +64,8 @@ void OMSpeechControlDlg::FinishCreateSelf()
 
 void OMSpeechControlDlg::SpendTime(const EventRecord&)
 {
+    if (mPlayWaiting)
+        PlayWhenHeard();
     UpdateControls();
 }
 
@@ -76,14 +78,14 @@ void OMSpeechControlDlg::ListenToMessage(MessageT message, void* parameter)
     case kForwardID: mPlayer->SkipForward(); break;
     case kBackID: mPlayer->SkipBack(); break;
     case kPlayID: PlayPressed(); break;
-    case kStopID: mPlayer->Stop(); break;
+    case kStopID: StopPressed(); break;
     default: break;
     }
 }
 
 void OMSpeechControlDlg::DoClose()
 {
-    mPlayer->Stop();
+    StopPressed();
     StopIdling();
     Hide();
     sSpeechControlDlg = nullptr;
@@ -99,12 +101,28 @@ void OMSpeechControlDlg::PlayPressed()
         mPlayer->Resume();
     } else {
         mPlayer->Stop();
-        // Read into silence, the script would run to its end at once.
-        mNoSound = !OBTextToSpeechEngine::Instance().IsAudible();
-        if (!mNoSound)
-            mPlayer->Speak(gSelectionRangeSpec, nullptr);
+        mPlayWaiting = true;
+        PlayWhenHeard();
     }
     SetPlayIcon();
+}
+
+void OMSpeechControlDlg::PlayWhenHeard()
+{
+    const OBTextToSpeechEngine& engine = OBTextToSpeechEngine::Instance();
+    if (engine.IsOpening())
+        return;
+    mPlayWaiting = false;
+    // Read into silence, the script would run to its end at once.
+    mNoSound = !engine.IsAudible();
+    if (!mNoSound)
+        mPlayer->Speak(gSelectionRangeSpec, nullptr);
+}
+
+void OMSpeechControlDlg::StopPressed()
+{
+    mPlayWaiting = false;
+    mPlayer->Stop();
 }
 
 void OMSpeechControlDlg::SetPlayIcon()

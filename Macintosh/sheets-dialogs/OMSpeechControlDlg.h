@@ -51,6 +51,9 @@ protected:
 
 private:
     void PlayPressed();
+    // Reads from the selection once the sound device has opened; until then, nothing.
+    void PlayWhenHeard();
+    void StopPressed();
     void UpdateControls();
     void SetPlayIcon();
     void ShowStatus();
@@ -65,4 +68,6 @@ private:
     LBevelButton* mPlayButton = nullptr;
     // The last Play found no sound device and read nothing.
     bool mNoSound = false;
+    // Play was pressed while the sound device was opening, and neither Stop nor Close came since.
+    bool mPlayWaiting = false;
 };

@@ -13,6 +13,10 @@
 
 namespace {
 
+// A fuzzing run starts from the kept inputs and mutates them again and again, so one large input slows the whole run;
+// large inputs belong in a benchmark.
+constexpr std::size_t kLargestKeptInput = 64 * 1024;
+
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -26,6 +30,7 @@ void ReplayFolder(const char* folder, bool expectAccepted)
         return;
     for (const auto& entry : std::filesystem::directory_iterator(path)) {
         const auto bytes = ReadAll(entry.path());
+        EXPECT_LE(bytes.size(), kLargestKeptInput) << entry.path();
         EXPECT_EQ(OmbrelFuzzRead(bytes.data(), bytes.size()), expectAccepted) << entry.path();
     }
 }

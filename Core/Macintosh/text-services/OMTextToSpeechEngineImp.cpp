@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -25,7 +26,8 @@ OMTextToSpeechEngineImp::OMTextToSpeechEngineImp() : OMTextToSpeechEngineImp(&Sp
         throw OBTextToSpeechException();
 }
 
-OMTextToSpeechEngineImp::OMTextToSpeechEngineImp(Opener open) : mOpen(std::move(open))
+OMTextToSpeechEngineImp::OMTextToSpeechEngineImp(Opener open, std::chrono::milliseconds openLimit)
+    : mOpen(std::move(open)), mOpenLimit(openLimit)
 {
     StartIdling();
 }
@@ -36,16 +38,40 @@ OMTextToSpeechEngineImp::OMTextToSpeechEngineImp(std::unique_ptr<SpeechSynthesiz
     StartIdling();
 }
 
-SpeechSynthesizer* OMTextToSpeechEngineImp::Synthesizer() const
+void OMTextToSpeechEngineImp::StartOpening() const
 {
-    if (const Opener open = std::exchange(mOpen, {})) {
+    if (!mOpen)
+        return;
+    std::packaged_task<std::unique_ptr<SpeechSynthesizer>()> open(std::exchange(mOpen, {}));
+    mOpened = open.get_future();
+    mOpenDeadline = std::chrono::steady_clock::now() + mOpenLimit;
+    // Left to finish by itself: a device that never answers must not hold this object's end either. What it opens
+    // after this object has gone is closed with the task.
+    std::thread(std::move(open)).detach();
+}
+
+SpeechSynthesizer* OMTextToSpeechEngineImp::Synthesizer(Wait wait) const
+{
+    StartOpening();
+    if (!mOpened.valid())
+        return mSynthesizer.get();
+    const auto answered = wait == Wait::kNo ? mOpened.wait_for(std::chrono::seconds(0))
+                                            : mOpened.wait_until(mOpenDeadline);
+    if (answered == std::future_status::ready) {
         try {
-            mSynthesizer = open();
+            mSynthesizer = mOpened.get();
         } catch (const OBTextToSpeechException&) {
             // Nothing can be said; the voices are still those installed.
         }
     }
     return mSynthesizer.get();
+}
+
+bool OMTextToSpeechEngineImp::IsOpening() const
+{
+    StartOpening();
+    return mOpened.valid() && mOpened.wait_for(std::chrono::seconds(0)) == std::future_status::timeout &&
+           std::chrono::steady_clock::now() < mOpenDeadline;
 }
 
 const std::vector<std::string>& OMTextToSpeechEngineImp::Voices() const
@@ -68,7 +94,7 @@ int OMTextToSpeechEngineImp::PitchOffset(int pitchStep) { return kPitchOffsets[S
 void OMTextToSpeechEngineImp::Speak(const std::string& text, const OBVoiceSpec& spec,
                                     OBSpeechCallbackObject* callback)
 {
-    if (Synthesizer() == nullptr)
+    if (Synthesizer(Wait::kUntilTheLimit) == nullptr)
         throw OBTextToSpeechException();
     mSynthesizer->Stop();
     mCallback = callback;
@@ -114,7 +140,7 @@ bool OMTextToSpeechEngineImp::IsPaused() const { return mSynthesizer && mSynthes
 
 bool OMTextToSpeechEngineImp::IsAudible() const
 {
-    const SpeechSynthesizer* synthesizer = Synthesizer();
+    const SpeechSynthesizer* synthesizer = Synthesizer(Wait::kNo);
     return synthesizer && synthesizer->Output() == SpeechOutput::Audio;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/elements/OBElement.h"
 #include "Common/speech/OBTextToSpeechPlayer.h"
+#include "Core/Common/base/OBException.h"
 #include "Core/Common/text-services/speech/OBTextToSpeechEngine.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Macintosh/text-services/OMTextToSpeechEngineImp.h"
@@ -17,8 +18,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -37,10 +42,44 @@ public:
         : OMTextToSpeechEngineImp(std::move(synthesizer)), mAudible(audible)
     {
     }
+    HeardEngineImp(Opener open, const bool& audible)
+        : OMTextToSpeechEngineImp(std::move(open), std::chrono::hours(1)), mAudible(audible)
+    {
+    }
     bool IsAudible() const override { return mAudible; }
 
 private:
     const bool& mAudible;
+};
+
+// A sound device that answers only when the test says, and then with a synthesiser speaking into memory; else, as
+// the test ends, that there is none. Opened on the window's thread it would hold the test for ever, so there it fails
+// the test and answers at once that there is none.
+class SlowSoundDevice {
+public:
+    ~SlowSoundDevice() { Answer(false); }
+    OMTextToSpeechEngineImp::Opener Opener() const
+    {
+        return [answer = mAnswer, window = std::this_thread::get_id()]() -> std::unique_ptr<SpeechSynthesizer> {
+            if (std::this_thread::get_id() == window) {
+                ADD_FAILURE() << "the sound device is opened on the window's thread";
+                throw OBTextToSpeechException();
+            }
+            if (!answer.get())
+                throw OBTextToSpeechException();
+            return std::make_unique<SpeechSynthesizer>(SpeechOutput::Memory);
+        };
+    }
+    void Answer(bool withSynthesizer)
+    {
+        if (!std::exchange(mAnswered, true))
+            mPromise.set_value(withSynthesizer);
+    }
+
+private:
+    std::promise<bool> mPromise;
+    std::shared_future<bool> mAnswer = mPromise.get_future().share();
+    bool mAnswered = false;
 };
 
 // A script window in front and the real speech engine speaking into memory as if aloud; the panel is opened as the
@@ -115,6 +154,14 @@ protected:
         for (int pass = 0; pass < 40 && OMSpeechControlDlg::Get()->GetPlayer().GetState() == OBTextToSpeechPlayer::kSpeaking; ++pass)
             Periodical();
     }
+    // The engine over the slow device instead; the panel is not open yet.
+    using SlowEngineImp = std::function<std::unique_ptr<OMTextToSpeechEngineImp>(OMTextToSpeechEngineImp::Opener)>;
+    void UseSlowDevice(const SlowEngineImp& imp)
+    {
+        mEngine.reset();
+        mSynthesizer = nullptr;
+        mEngine.emplace([&] { return imp(mSlowDevice.Opener()); });
+    }
     std::string LastSpoken() const { return mSynthesizer->LastUtterance() ? mSynthesizer->LastUtterance()->text : ""; }
     std::int32_t StartOf(int paragraph) const
     {
@@ -125,6 +172,7 @@ protected:
     }
 
     std::unique_ptr<OMDisplayMgr> mDisplays;
+    SlowSoundDevice mSlowDevice;
     SpeechSynthesizer* mSynthesizer = nullptr;
     bool mAudible = true;
     std::optional<OBTextToSpeechEngine> mEngine;
@@ -263,6 +311,43 @@ TEST_F(OMSpeechControlDlgTest, WithoutASoundDevicePlaySaysNothingCanBeHeardAndRe
     Click(OMSpeechControlDlg::kPlayID);
     Periodical();
     EXPECT_EQ(Status().GetDescriptor(), OBGetXMLString("kPlayingString"));
+}
+
+TEST_F(OMSpeechControlDlgTest, WhileTheSoundDeviceOpensThePanelTakesItsEventsAndStopEndsTheWaitForIt)
+{
+    UseSlowDevice([this](auto open) { return std::make_unique<HeardEngineImp>(std::move(open), mAudible); });
+    Open();
+    Pane()->SetSelection(OBRangeSpec(0), 0);
+    Click(OMSpeechControlDlg::kPlayID);
+    Periodical();
+    OBTextToSpeechPlayer& player = OMSpeechControlDlg::Get()->GetPlayer();
+    EXPECT_EQ(player.GetState(), OBTextToSpeechPlayer::kStopped);
+    EXPECT_EQ(Status().GetDescriptor(), OBGetXMLString("kStoppedString"));
+    Click(OMSpeechControlDlg::kFollowID);
+    EXPECT_FALSE(player.GetFollow()) << "the panel takes its clicks meanwhile";
+
+    Click(OMSpeechControlDlg::kStopID);
+    mSlowDevice.Answer(true);
+    while (OBTextToSpeechEngine::Instance().IsOpening())
+        std::this_thread::yield();
+    Periodical();
+    EXPECT_EQ(player.GetState(), OBTextToSpeechPlayer::kStopped) << "Stop ended the wait";
+
+    Click(OMSpeechControlDlg::kPlayID);
+    EXPECT_EQ(player.GetState(), OBTextToSpeechPlayer::kSpeaking) << "the device that answered reads";
+}
+
+TEST_F(OMSpeechControlDlgTest, ASoundDeviceThatDoesNotAnswerInItsTimeIsSaidToBeNone)
+{
+    UseSlowDevice([](auto open) {
+        return std::make_unique<OMTextToSpeechEngineImp>(std::move(open), std::chrono::milliseconds(0));
+    });
+    Open();
+    Pane()->SetSelection(OBRangeSpec(0), 0);
+    Click(OMSpeechControlDlg::kPlayID);
+    Periodical();
+    EXPECT_EQ(OMSpeechControlDlg::Get()->GetPlayer().GetState(), OBTextToSpeechPlayer::kStopped);
+    EXPECT_EQ(Status().GetDescriptor(), OBGetXMLString("kNoSoundString"));
 }
 
 TEST_F(OMSpeechControlDlgTest, EveryStatusFitsItsLineUncut)

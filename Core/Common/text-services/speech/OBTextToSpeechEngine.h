@@ -37,6 +37,8 @@ public:
     void SetCallbackObject(OBSpeechCallbackObject* callback) { mImp->SetCallback(callback); }
     // False when nothing spoken can be heard on this computer.
     bool IsAudible() const { return mImp->IsAudible(); }
+    // True while the sound device is still being opened, for a few seconds at most; asking opens it.
+    bool IsOpening() const { return mImp->IsOpening(); }
 
     // The filters are hints that this platform does not need.
     std::vector<std::string> Voices(int filter1, int filter2) const;

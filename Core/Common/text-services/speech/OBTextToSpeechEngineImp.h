@@ -21,8 +21,10 @@ public:
     virtual bool IsPaused() const = 0;
     // Null: an utterance that ends reaches nobody.
     virtual void SetCallback(OBSpeechCallbackObject* callback) = 0;
-    // False when speech goes into memory because the computer has no sound device.
+    // False when speech goes into memory because the computer has no sound device, or while the device is opening.
     virtual bool IsAudible() const = 0;
+    // True while the sound device is still being opened, for a few seconds at most; asking opens it. Never waits.
+    virtual bool IsOpening() const { return false; }
 
     // Every installed voice, sorted by name.
     virtual const std::vector<std::string>& Voices() const = 0;

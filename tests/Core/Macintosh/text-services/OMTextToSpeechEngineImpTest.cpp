@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -151,4 +154,33 @@ TEST(OMTextToSpeechEngineImpStartTest, ASynthesiserThatCannotStartKeepsItsVoices
     EXPECT_FALSE(imp.IsAudible());
     EXPECT_THROW(imp.Speak("Gulls cry.", OBVoiceSpec("", 2, 0, 0, 2), nullptr), OBTextToSpeechException);
     EXPECT_FALSE(imp.IsPaused());
+}
+
+TEST(OMTextToSpeechEngineImpStartTest, ASynthesiserThatHasNotOpenedInItsTimeSaysNothingWithoutWaitingUntilItHas)
+{
+    std::promise<void> answer;
+    OMTextToSpeechEngineImp imp(
+        [opened = answer.get_future().share(), caller = std::this_thread::get_id()] {
+            if (std::this_thread::get_id() == caller) {
+                ADD_FAILURE() << "opened on the caller's thread, which it would hold";
+                throw OBTextToSpeechException();
+            }
+            opened.wait();
+            return std::make_unique<SpeechSynthesizer>(SpeechOutput::Memory);
+        },
+        std::chrono::milliseconds(0));
+    EXPECT_FALSE(imp.IsOpening()) << "its time is up";
+    EXPECT_FALSE(imp.IsAudible());
+    EXPECT_THROW(imp.Speak("Gulls cry.", OBVoiceSpec(), nullptr), OBTextToSpeechException);
+
+    answer.set_value();
+    for (;;) {
+        try {
+            imp.Speak("Gulls cry.", OBVoiceSpec(), nullptr);
+            break;
+        } catch (const OBTextToSpeechException&) {
+            std::this_thread::yield();
+        }
+    }
+    imp.Stop();
 }
