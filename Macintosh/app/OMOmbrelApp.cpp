@@ -894,13 +894,16 @@ void OMOmbrelApp::MakeNewScript(const OBFileSpec& stationery)
 
 void OMOmbrelApp::JoinCollaboration()
 {
-    OMSPDocument* document = OMSPDocument::Make(this, {});
+    // The writer's window stays until the join succeeds: a join refused or cancelled leaves it as it was.
+    OMSPDocument* document = OMSPDocument::Make(this, {}, OMDocument::OpenAs::Beside);
     OMSPWindow* window = document ? document->GetSPWindow() : nullptr;
     if (!window)
         return;
     document->SetUniqueTitle(OBStringResource(kCollabScriptTitle).GetString());
     window->SetSplitViewState(OBSplitViewState());
-    if (!window->ChangeCollaborationControl(false))
+    if (window->ChangeCollaborationControl(false))
+        document->TakePlaceOfStartUpDocument();
+    else
         document->DoClose();
 }
 

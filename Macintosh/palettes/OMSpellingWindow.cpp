@@ -5,6 +5,7 @@
 #include "Macintosh/palettes/OMSpellingController.h"
 #include "carbon-wrappers/OMCEvent.h"
 #include "carbon-wrappers/OMCRef.h"
+#include "platform/spelling/LanguageName.h"
 #include "platform/toolbox/Controls.h"
 
 #include <algorithm>
@@ -204,7 +205,11 @@ void OMSpellingWindow::ShowOptions()
 
 void OMSpellingWindow::ShowLanguages()
 {
-    SetItems(kLanguageID, mController.GetList(Controller::kLanguages));
+    // The engine knows a language by its folder's name, "ca_ES"; the writer reads "Catalan (Spain)".
+    std::vector<std::string> names = mController.GetList(Controller::kLanguages);
+    for (std::string& name : names)
+        name = LanguageName::Of(name);
+    SetItems(kLanguageID, names);
     GetControl(kLanguageID).SetValue(mController.GetInt(Controller::kCurrentLanguage) + 1);
 }
 

@@ -1,6 +1,7 @@
 #include "advice/ui/DocumentHandOver.h"
 
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/documents/OBDocumentAlerts.h"
 #include "platform/toolbox/AppleEvents.h"
 #include "platform/toolbox/LaunchServices.h"
 #include "platform/rbframework/MsgBox.h"
@@ -14,6 +15,10 @@ namespace advice {
 namespace {
 
 constexpr OSType kWordProcessor = FourCC("OBR2");
+constexpr const char* kNotShipped = "is not among the advice browser's documents.";
+constexpr const char* kNotPDF = "is not a PDF file.";
+constexpr const char* kNoPDFOpener = "needs a program that opens PDF files, and xdg-open, which finds one, could not be started.";
+constexpr const char* kNoWordProcessor = "needs the word processor, which could not be started.";
 
 FolderItem ShippedFolder(const char* name)
 {
@@ -57,16 +62,25 @@ std::optional<std::string> DocumentHandOver::LinkedFile(const FolderItem& folder
 void DocumentHandOver::ShowDocument(const std::string& name) const
 {
     const std::optional<std::string> path = LinkedFile(mDocuments, name);
-    if (!path || !HandToWordProcessor(*path))
-        MsgBox(kFailure);
+    if (!path)
+        Fail(name, kNotShipped);
+    else if (!HandToWordProcessor(*path))
+        Fail(name, kNoWordProcessor);
 }
 
 void DocumentHandOver::ShowPDF(const std::string& name) const
 {
     const bool isPDF = name.size() > 4 && name.ends_with(".pdf");
     const std::optional<std::string> path = isPDF ? LinkedFile(mPDFs, name) : std::nullopt;
-    if (!path || !LSOpenWithDesktop(*path))
-        MsgBox(kFailure);
+    if (!path)
+        Fail(name, isPDF ? kNotShipped : kNotPDF);
+    else if (!LSOpenWithDesktop(*path))
+        Fail(name, kNoPDFOpener);
+}
+
+void DocumentHandOver::Fail(const std::string& name, const char* reason)
+{
+    MsgBox(kFailure, OBNamedReason(name, reason));
 }
 
 bool DocumentHandOver::HandToWordProcessor(const std::string& path) const

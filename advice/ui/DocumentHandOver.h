@@ -1,6 +1,6 @@
 // Hands the files that advice links name to other programs: scripts to the word processor (the copy that
 // runs, or a new one), PDF files to the desktop. A link names one plain file of its folder; anything else,
-// and any hand-over that fails, shows "Unable to open document." and starts nothing.
+// and any hand-over that fails, shows "Unable to open document." with the file's name and why, and starts nothing.
 #pragma once
 
 #include "platform/rbframework/FolderItem.h"
@@ -29,6 +29,7 @@ public:
     static std::optional<std::string> LinkedFile(const FolderItem& folder, const std::string& name);
 
 private:
+    static void Fail(const std::string& name, const char* reason);
     // False when no copy of the word processor took the file and none could be started for it.
     bool HandToWordProcessor(const std::string& path) const;
 

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWizard>
@@ -11,8 +10,7 @@
 InstallerInstallPage::InstallerInstallPage(QWidget* parent)
     : QWizardPage(parent),
       mText(new QLabel(this)),
-      mProgress(new QProgressBar(this)),
-      mCancel(new QPushButton(QStringLiteral("Cancel"), this))
+      mProgress(new QProgressBar(this))
 {
     setTitle(QStringLiteral("Install"));
     setCommitPage(true);
@@ -22,14 +20,11 @@ InstallerInstallPage::InstallerInstallPage(QWidget* parent)
     // A download tells nothing of how far it has come: the bar only shows that the work goes on.
     mProgress->setObjectName(QStringLiteral("installProgress"));
     mProgress->setRange(0, 0);
-    mCancel->setObjectName(QStringLiteral("cancelInstall"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mText);
     layout->addWidget(mProgress);
-    layout->addWidget(mCancel, 0, Qt::AlignLeft);
     layout->addStretch();
     ShowRunning(false);
-    connect(mCancel, &QPushButton::clicked, this, [this] { CancelRun(); });
 }
 
 InstallerInstallPage::~InstallerInstallPage()
@@ -123,8 +118,9 @@ void InstallerInstallPage::RunEnded()
 
 void InstallerInstallPage::CancelRun()
 {
+    if (!mWorker || mCancelled)
+        return;
     mCancelled = true;
-    mCancel->setEnabled(false);
     for (const auto& plan : mPlans)
         plan->Cancel();
 }
@@ -132,8 +128,6 @@ void InstallerInstallPage::CancelRun()
 void InstallerInstallPage::ShowRunning(bool running)
 {
     mProgress->setVisible(running);
-    mCancel->setVisible(running);
-    mCancel->setEnabled(running);
     // The wizard sets its buttons afresh on this signal: Back is held off after it.
     emit completeChanged();
     if (QWizard* host = wizard())

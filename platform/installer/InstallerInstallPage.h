@@ -14,7 +14,6 @@
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
 class QThread;
 
 class InstallerInstallPage : public QWizardPage {
@@ -30,6 +29,8 @@ public:
     bool IsRunning() const { return mWorker != nullptr; }
     // Blocks until a run going on ends, and takes its outcome as its end would.
     void WaitUntilDone();
+    // Asks the run going on to stop; it ends as a failure.
+    void CancelRun();
 
     // Install starts the run and stays; the run's success moves on.
     bool validatePage() override;
@@ -39,12 +40,10 @@ private:
     void Start();
     void CarryOutPlans();
     void RunEnded();
-    void CancelRun();
     void ShowRunning(bool running);
 
     QLabel* mText;
     QProgressBar* mProgress;
-    QPushButton* mCancel;
     std::vector<std::shared_ptr<InstallerPlan>> mPlans;
     QStringList mResults;
     // Written by the run's thread only while it goes; read here once it has ended.

@@ -31,6 +31,8 @@ InstallerWizard::InstallerWizard(const QList<InstallerPane*>& panes, QWidget* pa
 {
     setWindowTitle(QStringLiteral("Ombrel Setup"));
     setOption(QWizard::NoBackButtonOnLastPage);
+    // Once Finish shows, there is nothing left to cancel.
+    setOption(QWizard::NoCancelButtonOnLastPage);
     addPage(TextPage(QStringLiteral("Welcome"),
                      new QLabel(QStringLiteral("This program adds extras to Ombrel for you alone; it changes nothing "
                                                "for the other users of this computer."))));
@@ -40,6 +42,14 @@ InstallerWizard::InstallerWizard(const QList<InstallerPane*>& panes, QWidget* pa
     mFinishText->setObjectName(QStringLiteral("finishText"));
     mFinishId = addPage(TextPage(QStringLiteral("Finish"), mFinishText));
     connect(this, &QWizard::currentIdChanged, this, [this](int id) { CurrentPageChanged(id); });
+}
+
+void InstallerWizard::reject()
+{
+    if (mInstall->IsRunning())
+        mInstall->CancelRun();
+    else
+        QWizard::reject();
 }
 
 void InstallerWizard::AddPane(InstallerPane* pane)

@@ -22,6 +22,8 @@ public:
     const QList<InstallerPane*>& Panes() const { return mPanes; }
     InstallerInstallPage& InstallPage() const { return *mInstall; }
     int InstallPageId() const { return mInstallId; }
+    // While Install runs, Cancel stops the run and stays; otherwise it closes the setup.
+    void reject() override;
 
 private:
     void AddPane(InstallerPane* pane);

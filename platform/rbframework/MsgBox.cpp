@@ -2,15 +2,13 @@
 
 #include "Core/Common/questions/OBUserInteraction.h"
 
-void MsgBox(std::string_view message)
-{
-    MsgBox(message, {OBQuestion::kStandardButton, "", ""});
-}
+namespace {
 
-MsgBoxChoice MsgBox(std::string_view message, const MsgBoxButtons& buttons)
+MsgBoxChoice Ask(std::string_view message, std::string_view explanation, const MsgBoxButtons& buttons)
 {
     OBQuestion question;
     question.mMessage = message;
+    question.mExplanation = explanation;
     question.mOKText = buttons.mDefault;
     question.mCancelText = buttons.mCancel;
     question.mOtherText = buttons.mAlternate;
@@ -23,4 +21,21 @@ MsgBoxChoice MsgBox(std::string_view message, const MsgBoxButtons& buttons)
         break;
     }
     return MsgBoxChoice::Cancel;
+}
+
+} // namespace
+
+void MsgBox(std::string_view message)
+{
+    MsgBox(message, {OBQuestion::kStandardButton, "", ""});
+}
+
+void MsgBox(std::string_view message, std::string_view explanation)
+{
+    Ask(message, explanation, {OBQuestion::kStandardButton, "", ""});
+}
+
+MsgBoxChoice MsgBox(std::string_view message, const MsgBoxButtons& buttons)
+{
+    return Ask(message, {}, buttons);
 }

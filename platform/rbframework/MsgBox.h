@@ -6,6 +6,8 @@
 
 // A message with an OK button.
 void MsgBox(std::string_view message);
+// A message with an OK button, and below it what the message is about.
+void MsgBox(std::string_view message, std::string_view explanation);
 
 // Button texts; an empty one shows no button.
 struct MsgBoxButtons {

@@ -105,7 +105,14 @@ public:
         SInt16 keyCode = static_cast<SInt16>(GetEventKeyCode(*key));
         SInt16 charCode = GetEventCharacter(*key);
         EventModifiers modifiers = key->modifiers;
-        return record->filter(control, &keyCode, &charCode, &modifiers) == kControlKeyFilterBlockKey;
+        if (record->filter(control, &keyCode, &charCode, &modifiers) != kControlKeyFilterBlockKey)
+            return false;
+        // A filter keeps Return from being typed, but the field's command still answers it, as a dialog's default
+        // button would.
+        if (auto* field = qobject_cast<QLineEdit*>(control);
+            field && (keyEvent.key() == Qt::Key_Return || keyEvent.key() == Qt::Key_Enter))
+            emit field->returnPressed();
+        return true;
     }
 };
 

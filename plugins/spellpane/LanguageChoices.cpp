@@ -1,8 +1,7 @@
 #include "plugins/spellpane/LanguageChoices.h"
 
 #include "plugins/spellpane/SpellingNames.h"
-
-#include <QLocale>
+#include "platform/spelling/LanguageName.h"
 
 #include <algorithm>
 #include <sstream>
@@ -66,15 +65,10 @@ std::vector<LanguageChoices::Choice> LanguageChoices::Read(const LanguageSource&
 
 QString LanguageChoices::LocalLabel(const std::string& base)
 {
-    const QString name = QString::fromStdString(base);
-    const QLocale locale(name);
-    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
-        return name;
-    QString language = QLocale::languageToString(locale.language());
-    // A base that names no territory gets none: Qt would guess one.
-    if (name.contains(QLatin1Char('_')) && locale.territory() != QLocale::AnyTerritory)
-        language += QStringLiteral(" (%1)").arg(QLocale::territoryToString(locale.territory()));
-    return QStringLiteral("%1 — %2").arg(name, language);
+    const std::string language = LanguageName::Of(base);
+    if (language == base)
+        return QString::fromStdString(base);
+    return QStringLiteral("%1 — %2").arg(QString::fromStdString(base), QString::fromStdString(language));
 }
 
 std::vector<std::string> LanguageChoices::DownloadablePackages(ProgramRunner& runner)

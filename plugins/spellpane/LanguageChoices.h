@@ -26,7 +26,7 @@ public:
     static std::vector<Choice> Read(const LanguageSource& machine, ProgramRunner& runner,
                                     const std::set<std::string>& installed);
 
-    // "fr_FR — French (France)", with Qt's name for the language; the base alone when Qt knows none.
+    // "fr_FR — French (France)", with the language's name; the base alone when it names no language.
     static QString LocalLabel(const std::string& base);
 
 private:

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -22,13 +24,18 @@ QLabel* WrappedLabel(const char* key, QWidget* parent)
 } // namespace
 
 spellpane::spellpane(SpellingSetup setup, QWidget* parent)
-    : InstallerPane(parent), languageTable(new QListWidget(this)), mSetup(std::move(setup))
+    : InstallerPane(parent), languageTable(new QListWidget(this)), mBusy(new QProgressBar(this)), mSetup(std::move(setup))
 {
     languageTable->setObjectName(QStringLiteral("languageTable"));
     languageTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    // apt tells nothing of how far it has come: the bar only shows that the reading goes on.
+    mBusy->setObjectName(QStringLiteral("readingProgress"));
+    mBusy->setRange(0, 0);
+    mBusy->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WrappedLabel("Choose", this));
     layout->addWidget(languageTable);
+    layout->addWidget(mBusy);
     layout->addWidget(WrappedLabel("SystemWide", this));
     connect(languageTable, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { doubleClickLanguage(item); });
@@ -44,11 +51,59 @@ QWidget* spellpane::InitialKeyView() const
     return languageTable;
 }
 
+spellpane::~spellpane()
+{
+    if (!mReader)
+        return;
+    mSetup.runner->Cancel();
+    mReader->wait();
+    mSetup.runner->Resume();
+}
+
 void spellpane::WillEnterPane(InstallerDirection)
 {
-    const SpellingRecord record(mSetup.userFolder);
-    mChoices = LanguageChoices::Read(LanguageSource(mSetup.machineRoot), *mSetup.runner, record.Names());
+    // A reading begun on an earlier entry goes on and shows its rows when it ends.
+    if (!mReader)
+        StartReading(SpellingRecord(mSetup.userFolder).Names());
+}
+
+bool spellpane::isComplete() const
+{
+    return !mReader && InstallerPane::isComplete();
+}
+
+void spellpane::StartReading(std::set<std::string> installed)
+{
+    mReader.reset(QThread::create([this, installed = std::move(installed)] {
+        mReadChoices = LanguageChoices::Read(LanguageSource(mSetup.machineRoot), *mSetup.runner, installed);
+    }));
+    connect(mReader.get(), &QThread::finished, this, [this] { ReadingEnded(); });
+    languageTable->setEnabled(false);
+    mBusy->show();
+    emit completeChanged();
+    mReader->start();
+}
+
+void spellpane::WaitUntilRead()
+{
+    if (mReader)
+        mReader->wait();
+    ReadingEnded();
+}
+
+// Once for each reading: its end signal finds the reading taken already when WaitUntilRead took it first.
+void spellpane::ReadingEnded()
+{
+    if (!mReader)
+        return;
+    mReader->wait();
+    mReader.reset();
+    mChoices = std::move(mReadChoices);
+    mReadChoices.clear();
+    mBusy->hide();
+    languageTable->setEnabled(true);
     ShowChoices();
+    emit completeChanged();
 }
 
 void spellpane::ShowChoices()
@@ -89,7 +144,7 @@ void spellpane::paneExiting()
 
 void spellpane::doubleClickLanguage(QListWidgetItem* item)
 {
-    if (item == nullptr || !(item->flags() & Qt::ItemIsSelectable))
+    if (item == nullptr || mReader || !(item->flags() & Qt::ItemIsSelectable))
         return;
     languageTable->setCurrentItem(item);
     paneExiting();

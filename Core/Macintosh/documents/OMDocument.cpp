@@ -105,9 +105,25 @@ void OMDocument::SetWindow(std::unique_ptr<OMWindow> window)
 void OMDocument::CloseReplaceableFrontDocument()
 {
     OMDocument* front = FrontDocument();
-    if (front && front != this && front->mIsReplaceable && !front->IsModified() && !front->IsSpecified() &&
-        front->mWindow && front->mWindow->IsVisible() && !front->mNavSheetPending)
+    if (front && front != this && front->IsReplaceableNow())
         front->Close();
+}
+
+void OMDocument::TakePlaceOfStartUpDocument()
+{
+    LCommander* super = GetSuperCommander();
+    if (!super)
+        return;
+    for (LCommander* commander : super->GetSubCommanders())
+        if (auto* document = dynamic_cast<OMDocument*>(commander); document && document != this && document->IsReplaceableNow()) {
+            document->Close();
+            return;
+        }
+}
+
+bool OMDocument::IsReplaceableNow() const
+{
+    return mIsReplaceable && !IsModified() && !IsSpecified() && mWindow && mWindow->IsVisible() && !mNavSheetPending;
 }
 
 bool OMDocument::Open(const OBFileSpec& file, bool show, OpenAs openAs)
@@ -117,7 +133,8 @@ bool OMDocument::Open(const OBFileSpec& file, bool show, OpenAs openAs)
         return false;
     // Only a document that did open, whole, takes the place of the untouched start-up one; it goes before this
     // one is named, so that its name is free again.
-    CloseReplaceableFrontDocument();
+    if (openAs != OpenAs::Beside)
+        CloseReplaceableFrontDocument();
     if (!untitled)
         UEnvironment::ReturnFreedMemory();
     if (untitled) {

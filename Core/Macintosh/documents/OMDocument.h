@@ -45,8 +45,9 @@ public:
     OBDocument* GetDocument() const { return mDocument.get(); }
     OMWindow* GetOMWindow() const { return mWindow.get(); }
 
-    // How a file read becomes the document: as that file, or as a new untitled document made from it.
-    enum class OpenAs { File, NewDocument };
+    // How a file read becomes the document: as that file, or as a new untitled document made from it. Beside makes
+    // an untitled document that leaves the untouched start-up one in place until TakePlaceOfStartUpDocument.
+    enum class OpenAs { File, NewDocument, Beside };
 
     // The second half of construction, once the document and its window exist: an empty spec
     // makes an untitled document. False when the file could not be read: the alert has been
@@ -83,6 +84,8 @@ public:
     bool IsModified() const override { return mModified; }
     // A document others now share is no longer the untouched start-up one that a new document takes the place of.
     void KeepInPlace() { mIsReplaceable = false; }
+    // Closes the untouched start-up document that this one, opened Beside, left in place.
+    void TakePlaceOfStartUpDocument();
     std::string GetName() const override;
     void SetTitle(const std::string& title) override;
     // The name, followed by " 2", " 3" … while another document's window has that title.
@@ -147,6 +150,8 @@ private:
     bool MayReplace(const OBFileSpec& target) const;
     bool WriteAndReport(const OBFileSpec& target);
     void CloseReplaceableFrontDocument();
+    // Untouched since the start, shown and asking nothing: a new document may take its place.
+    bool IsReplaceableNow() const;
     void ActOnSaveChanges(int answer);
     bool SaveBeforeClosing();
     void NoteRecentFile() const;

@@ -178,8 +178,11 @@ TEST_F(OMCollabCommandsTest, JoiningFromTheMenuMakesANewScriptThatTakesTheHostsS
     EXPECT_TRUE(hal.unscripted.empty());
 }
 
-TEST_F(OMCollabCommandsTest, AJoinCancelledOrRefusedLeavesNoNewScript)
+// The writer's untouched start-up script stays in its window until a join succeeds.
+TEST_F(OMCollabCommandsTest, AJoinCancelledOrRefusedLeavesNoNewScriptAndKeepsTheWritersOwn)
 {
+    ASSERT_EQ(Scripts().size(), 1u);
+    const std::vector<OMSPDocument*> had = Scripts();
     CollabParticipant hal("Hal", nullptr);
     ASSERT_TRUE(hal.Start());
     user.joinHost = &hal.controller;
@@ -198,7 +201,7 @@ TEST_F(OMCollabCommandsTest, AJoinCancelledOrRefusedLeavesNoNewScript)
         user.codeSuffix = row.codeSuffix;
         user.asked.clear();
         user.answers.push_back(OBAnswer::kOK);
-        Choose(CollaborationItem(WidgetOf(*Scripts().back()), "Join Collaboration…"));
+        Choose(CollaborationItem(WidgetOf(*had.front()), "Join Collaboration…"));
         app.RunUntilIdle();
         EXPECT_FALSE(Session().IsActive()) << row.what;
         std::vector<std::string> told;
@@ -206,11 +209,9 @@ TEST_F(OMCollabCommandsTest, AJoinCancelledOrRefusedLeavesNoNewScript)
             told.push_back(question.mExplanation);
         EXPECT_EQ(told, row.told) << row.what;
         EXPECT_FALSE(IsShown(QString::fromStdString(OBStringResource(222).GetString()))) << row.what;
+        ASSERT_EQ(Scripts(), had) << row.what;
+        EXPECT_TRUE(WidgetOf(*had.front())->isVisible()) << row.what;
         user.answers.clear();
-        // A script stays to choose from again.
-        if (Scripts().empty())
-            app.ObeyCommand(kCmdNew, nullptr);
-        app.RunUntilIdle();
     }
     EXPECT_TRUE(user.unscripted.empty());
 }

@@ -182,6 +182,39 @@ TEST_F(OMCollabDialogsTest, TabAndShiftTabMoveBetweenTheFields)
     EXPECT_EQ(dialog.GetAddress() + dialog.GetJoinCode() + dialog.GetName(), "");
 }
 
+// Return in any field, the filtered ones too, presses Join or Host; it types nothing.
+TEST_F(OMCollabDialogsTest, ReturnInAnyFieldPressesTheDialogsButton)
+{
+    for (const SInt32 id : {OMCollabJoinSessionDialog::kAddressID, OMCollabJoinSessionDialog::kPortID,
+                            OMCollabJoinSessionDialog::kCodeID, OMCollabJoinSessionDialog::kNameID}) {
+        OMCollabJoinSessionDialog dialog;
+        CollabDialogDriver driver(dialog, {[&] {
+                                      FillJoin(dialog, "10.0.0.2", "6000", "abcde12345", "Ann");
+                                      CollabDialogDriver::Press(dialog.GetControl(id).GetControlRef(), Qt::Key_Return,
+                                                                Qt::NoModifier, "\r");
+                                  },
+                                  [&] { CollabDialogDriver::Command(dialog, OMNibDialog::kCancel); }});
+        OBNetworkAddress address;
+        std::string code, name;
+        EXPECT_TRUE(dialog.Run(address, code, name)) << "join field " << id;
+        EXPECT_EQ(code, "abcde12345") << "join field " << id;
+    }
+    for (const SInt32 id : {OMCollabHostDialog::kPortID, OMCollabHostDialog::kNameID}) {
+        OMCollabHostDialog dialog;
+        CollabDialogDriver driver(dialog, {[&] {
+                                      SetText(dialog, OMCollabHostDialog::kPortID, "6001");
+                                      SetText(dialog, OMCollabHostDialog::kNameID, "Bea");
+                                      CollabDialogDriver::Press(dialog.GetControl(id).GetControlRef(), Qt::Key_Return,
+                                                                Qt::NoModifier, "\r");
+                                  },
+                                  [&] { CollabDialogDriver::Command(dialog, OMNibDialog::kCancel); }});
+        OBNetworkAddress address{"127.0.0.1", 0};
+        std::string name;
+        EXPECT_TRUE(dialog.Run(address, name)) << "host field " << id;
+        EXPECT_EQ(name, "Bea") << "host field " << id;
+    }
+}
+
 TEST_F(OMCollabDialogsTest, TheHostDialogChoosesTheAddressChosenLast)
 {
     OBNetworkAddress address{"127.0.0.1", 0};

@@ -94,9 +94,9 @@ protected:
 TEST_F(OMCollabJoinProgramTest, AWrongCodeIsToldAndTheProgramGoesOn)
 {
     Run("wrong", Joining("WRONGCODE9") +
-                     // The alert that the session could not start; the start window is all that is left.
+                     // The alert that the session could not start; the start-up script the join began from is left.
                      "modal\nkey Return\n"
-                     "window Ombrel\n"
+                     "window Untitled Document\n"
                      "key Q ctrl\n");
     EXPECT_FALSE(mHost.HasReceived("add user Gus"));
 }

@@ -17,6 +17,7 @@
 #include "tests/Macintosh/palettes/FindScriptFixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -246,6 +247,20 @@ TEST_F(OMSpellCheckDialogTest, AWordAddedOnTheUserDictionaryTabIsKeptWhenTheTabI
     const std::vector<std::string> kept = dictionary.GetWords();
     EXPECT_NE(std::find(kept.begin(), kept.end(), "Quendish"), kept.end());
     dictionary.RemoveWord("Quendish");
+}
+
+// The engine knows a language by its folder's name; the Options tab names it as the writer reads it.
+TEST_F(OMSpellCheckDialogTest, TheOptionsTabNamesEachLanguage)
+{
+    OMShowSpellCheckDialog(false);
+    Values().Set(Controller::kLanguages, std::vector<std::string>{"ca", "ca_ES", "ca_ES-valencia"});
+    const auto* popup =
+        dynamic_cast<QComboBox*>(Panel().GetWindow().GetControl(OMSpellingWindow::kLanguageID).GetControlRef());
+    ASSERT_TRUE(popup);
+    QStringList shown;
+    for (int item = 0; item < popup->count(); ++item)
+        shown.append(popup->itemText(item));
+    EXPECT_EQ(shown, (QStringList{"Catalan", "Catalan (Spain)", "Catalan (Spain, valencia)"}));
 }
 
 } // namespace

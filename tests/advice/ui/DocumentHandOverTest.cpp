@@ -79,11 +79,13 @@ TEST_F(DocumentHandOverTest, ANameThatIsNoPlainFileOfItsFolderIsRefusedOnce)
         else
             handOver.ShowDocument(c.name);
         EXPECT_EQ(responder.LastAsked().mMessage, "Unable to open document.") << c.name;
+        EXPECT_NE(responder.LastAsked().mExplanation.find(c.name), std::string::npos) << c.name;
         EXPECT_TRUE(launched.empty()) << c.name;
     }
 }
 
-TEST_F(DocumentHandOverTest, AProgramThatCannotStartIsReported)
+// The alert names the file and the program that could not take it.
+TEST_F(DocumentHandOverTest, AProgramThatCannotStartIsReportedWithTheFileAndWhy)
 {
     launchWorks = false;
     for (bool pdf : {false, true}) {
@@ -95,5 +97,8 @@ TEST_F(DocumentHandOverTest, AProgramThatCannotStartIsReported)
             handOver.ShowDocument("Sample.obxt");
         EXPECT_EQ(responder.Asked().size(), 1u);
         EXPECT_EQ(responder.LastAsked().mMessage, "Unable to open document.");
+        const std::string& explanation = responder.LastAsked().mExplanation;
+        EXPECT_NE(explanation.find(pdf ? "Guide.pdf" : "Sample.obxt"), std::string::npos) << explanation;
+        EXPECT_NE(explanation.find(pdf ? "PDF files" : "word processor"), std::string::npos) << explanation;
     }
 }

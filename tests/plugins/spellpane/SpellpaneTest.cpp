@@ -46,6 +46,7 @@ protected:
         StartSetup();
         mWizard->next();
         ASSERT_EQ(mWizard->currentPage(), mPane);
+        mPane->WaitUntilRead();
     }
     // Presses Install on the Install page and waits for the work to end.
     void Install()
@@ -131,6 +132,7 @@ TEST_F(SpellpaneTest, GoingBackOrLeavingWithNoneInstallsNothing)
     EXPECT_EQ(mPane->Plan(), nullptr);
 
     mWizard->next();
+    mPane->WaitUntilRead();
     Table().setCurrentRow(0);
     mWizard->next();
     ASSERT_EQ(mWizard->currentId(), mWizard->InstallPageId());
@@ -152,6 +154,7 @@ TEST_F(SpellpaneTest, InstallCopiesTheChosenLanguageWithItsThesaurusAndRecordsIt
 
     EXPECT_TRUE(mFixture.Runner().calls.empty()) << "a local install runs no program";
     EXPECT_TRUE(PageText("finishText").contains(QStringLiteral("en_GB is installed"))) << PageText("finishText").toStdString();
+    EXPECT_FALSE(mWizard->button(QWizard::CancelButton)->isVisible()) << "Finish has nothing left to cancel";
     const fs::path installed = mFixture.UserFolder() / "en_GB";
     EXPECT_EQ(Mode(installed), fs::perms(0755));
     const std::vector<std::pair<std::string, std::string>> files{
@@ -202,8 +205,12 @@ TEST_F(SpellpaneTest, ADownloadRunsOffTheWindowsThreadWithProgressAndCancelStops
     EXPECT_TRUE(page.findChild<QProgressBar*>(QStringLiteral("installProgress"))->isVisible());
     EXPECT_FALSE(mWizard->button(QWizard::CommitButton)->isEnabled());
     EXPECT_FALSE(mWizard->button(QWizard::BackButton)->isEnabled());
+    int cancels = 0;
+    for (const QAbstractButton* button : mWizard->findChildren<QAbstractButton*>())
+        cancels += button->isVisible() && button->text() == QStringLiteral("Cancel") ? 1 : 0;
+    EXPECT_EQ(cancels, 1) << "one Cancel is enough";
 
-    page.findChild<QPushButton*>(QStringLiteral("cancelInstall"))->click();
+    mWizard->button(QWizard::CancelButton)->click();
     page.WaitUntilDone();
     EXPECT_EQ(mWizard->currentId(), mWizard->InstallPageId());
     EXPECT_TRUE(PageText("installText").contains(QStringLiteral("stopped at your request")))
@@ -211,8 +218,37 @@ TEST_F(SpellpaneTest, ADownloadRunsOffTheWindowsThreadWithProgressAndCancelStops
     EXPECT_FALSE(page.findChild<QProgressBar*>(QStringLiteral("installProgress"))->isVisible());
     EXPECT_TRUE(mWizard->button(QWizard::CommitButton)->isEnabled());
     EXPECT_TRUE(mWizard->button(QWizard::BackButton)->isEnabled());
+    EXPECT_TRUE(mWizard->isVisible()) << "Cancel stopped the install, not the setup";
     EXPECT_FALSE(runner.Cancelled()) << "the next install is not stopped";
     EXPECT_EQ(mFixture.Record(), "");
+}
+
+// apt may take a minute to answer: the window goes on meanwhile, showing that the list is being read.
+TEST_F(SpellpaneTest, TheListIsReadOffTheWindowsThreadWithABusyBarAndTheRowsComeAfter)
+{
+    RecordingRunner& runner = mFixture.Runner();
+    std::atomic<bool> answer{false};
+    std::atomic<std::thread::id> reader;
+    runner.answers["apt-cache"] = [&](const auto&, const auto&) {
+        reader = std::this_thread::get_id();
+        while (!answer)
+            std::this_thread::yield();
+        return ProgramRunner::Result{true, 0, "hunspell-xx\n", {}};
+    };
+    StartSetup();
+    mWizard->next();
+    while (reader.load() == std::thread::id())
+        std::this_thread::yield();
+    EXPECT_NE(reader.load(), std::this_thread::get_id());
+    EXPECT_TRUE(mPane->IsReading());
+    EXPECT_TRUE(mPane->findChild<QProgressBar*>(QStringLiteral("readingProgress"))->isVisible());
+    EXPECT_FALSE(mWizard->button(QWizard::NextButton)->isEnabled());
+
+    answer = true;
+    mPane->WaitUntilRead();
+    EXPECT_EQ(Rows().back(), QStringLiteral("hunspell-xx (download)"));
+    EXPECT_FALSE(mPane->findChild<QProgressBar*>(QStringLiteral("readingProgress"))->isVisible());
+    EXPECT_TRUE(mWizard->button(QWizard::NextButton)->isEnabled());
 }
 
 TEST_F(SpellpaneTest, ADoubleClickChoosesTheRowAndMovesToInstall)
