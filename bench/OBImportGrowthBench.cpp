@@ -1,8 +1,8 @@
 // Imports of files with many short paragraphs, as File > Open brings them into a new script under its progress
 // window: RTF of one-word paragraphs (extracted, then read as plain text), the same words as plain text, and converter
-// records. Each runs at 5,000 to 50,000 paragraphs; the fitted growth is reported beside the times, and an import that
-// grows with the square of its paragraphs shows it there. One line of 1 to 20 MB, and a text of 60 MB in lines of
-// about 60 characters, are imported as plain text too.
+// records, each its own paragraph or all run on into one. Each runs at 5,000 to 50,000 paragraphs; the fitted growth
+// is reported beside the times, and an import that grows with the square of its paragraphs shows it there. One line
+// of 1 to 20 MB, and a text of 60 MB in lines of about 60 characters, are imported as plain text too.
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchScriptDocument.h"
 #include "bench/BenchSilentDialogs.h"
@@ -59,15 +59,16 @@ void AppendBigEndian(std::string& bytes, std::uint32_t word)
         bytes += static_cast<char>((word >> shift) & 0xFF);
 }
 
-std::string ConverterRecordsOfWords(std::int64_t count)
+std::string ConverterRecordsOfWords(std::int64_t count, bool returns)
 {
     std::string bytes;
     AppendBigEndian(bytes, OBFileConverterExportObject::kSignature);
     for (int word = 0; word < 4; ++word)
         AppendBigEndian(bytes, 0);
     for (std::int64_t index = 0; index < count; ++index) {
-        // Each record holds its paragraph with the paragraph's return, as the exporter writes it.
-        const std::string text = Word(index) + "\r";
+        // Each record holds its paragraph with the paragraph's return, as the exporter writes it, or runs on into
+        // the next record's paragraph.
+        const std::string text = Word(index) + (returns ? "\r" : " ");
         AppendBigEndian(bytes, OBFileConverterExportObject::kParagraphRecord);
         AppendBigEndian(bytes, static_cast<std::uint32_t>(4 + text.size()));
         AppendBigEndian(bytes, 0);
@@ -114,11 +115,19 @@ void ImportTextParagraphs(benchmark::State& state)
     });
 }
 
+void ImportConverter(OBSPText& text, OBImportSource& source)
+{
+    OBFileConverterImportObject(text, source.Stream(), "words.fcf").Run();
+}
+
 void ImportConverterRecords(benchmark::State& state)
 {
-    ImportEachIteration(state, ConverterRecordsOfWords(state.range(0)), [](OBSPText& text, OBImportSource& source) {
-        OBFileConverterImportObject(text, source.Stream(), "words.fcf").Run();
-    });
+    ImportEachIteration(state, ConverterRecordsOfWords(state.range(0), true), ImportConverter);
+}
+
+void ImportConverterRecordsWithoutReturns(benchmark::State& state)
+{
+    ImportEachIteration(state, ConverterRecordsOfWords(state.range(0), false), ImportConverter);
 }
 
 void ImportOneLongLine(benchmark::State& state)
@@ -144,6 +153,7 @@ void GrowingParagraphCounts(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(ImportRTFParagraphs)->Apply(GrowingParagraphCounts);
 BENCHMARK(ImportTextParagraphs)->Apply(GrowingParagraphCounts);
 BENCHMARK(ImportConverterRecords)->Apply(GrowingParagraphCounts);
+BENCHMARK(ImportConverterRecordsWithoutReturns)->Apply(GrowingParagraphCounts);
 BENCHMARK(ImportOneLongLine)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 BENCHMARK(ImportLargeText)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
 

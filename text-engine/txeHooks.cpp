@@ -397,14 +397,16 @@ void NarrowUnits(txeDocument* document, const txeTextBlock& block, const std::ui
 
 namespace {
 
-// The start of the paragraph holding the offset, read through the reader.
-std::int32_t ParagraphStartThrough(txeDocument* document, TextReader& reader, std::int32_t offset)
+// The start of the paragraph holding the offset, read through the reader back to the floor at most: the floor when the
+// paragraph starts at or before it.
+std::int32_t ParagraphStartThrough(txeDocument* document, TextReader& reader, std::int32_t offset,
+                                   std::int32_t floor = 0)
 {
     const std::uint8_t paragraphEnd = ParagraphEndByte(document);
     std::int32_t start = offset;
-    while (start > 0) {
-        const std::int32_t candidate = reader.FindBackward(start, 0, paragraphEnd);
-        if (candidate < 0 || CountsAsParagraphEnd(document, reader, candidate))
+    while (start > floor) {
+        const std::int32_t candidate = reader.FindBackward(start, floor, paragraphEnd);
+        if (candidate < floor || CountsAsParagraphEnd(document, reader, candidate))
             return candidate + 1;
         start = candidate;
     }
@@ -449,6 +451,13 @@ std::int32_t txeDefaultParagraphBounds(txeDocument* document, txeOffsetPair* ran
     }
     TextReader reader(document, std::clamp(range->start, 0, document->textSize));
     return ParagraphBoundsThrough(document, reader, range);
+}
+
+std::int32_t txeParagraphStartAbove(txeDocument* document, std::int32_t offset, std::int32_t floor)
+{
+    const std::int32_t clamped = std::clamp(offset, 0, document->textSize);
+    TextReader reader(document, clamped);
+    return ParagraphStartThrough(document, reader, clamped, floor);
 }
 
 std::vector<txeOffsetPair> txeParagraphBoundsList(txeMemory handle)

@@ -9,6 +9,9 @@
 // ParagraphBoundsHook: with a range, its start is the offset and the paragraph's bounds are stored in it (1 when the
 // offset starts the paragraph); without, 1 when the caret starts a paragraph. Hidden paragraph ends do not count.
 std::int32_t txeDefaultParagraphBounds(txeDocument* document, txeOffsetPair* range);
+// The start of the paragraph holding the offset, as the default bounds find it, or the floor when that paragraph
+// starts at or before the floor: the text before the floor is not read.
+std::int32_t txeParagraphStartAbove(txeDocument* document, std::int32_t offset, std::int32_t floor);
 // Every paragraph in text order as the ParagraphBoundsHook bounds it, from the one at 0 through the (maybe empty) one
 // that ends the text: each starts where the one before it ends.
 std::vector<txeOffsetPair> txeParagraphBoundsList(txeMemory document);

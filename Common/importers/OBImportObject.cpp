@@ -44,7 +44,8 @@ private:
 } // namespace
 
 OBImportObject::OBImportObject(OBTxeText& target, OBIStream& input, std::string fileName)
-    : mTarget(target), mScriptText(dynamic_cast<OBSPText*>(&target)), mInput(input), mFileName(std::move(fileName))
+    : mTarget(target), mScriptText(dynamic_cast<OBSPText*>(&target)), mInput(input), mFileName(std::move(fileName)),
+      mLastParagraphPlain(target.TextLength() == 0)
 {
 }
 
@@ -55,6 +56,7 @@ std::int32_t OBImportObject::Run()
     OBProgressTaskRunner runner;
     runner.Run(OBOmbrelString(kImportingTitle) + mFileName, "", *this);
     const std::int32_t result = runner.RunSteps();
+    FinishParagraph();
     PlaceCaretAtStart();
     return result;
 }
@@ -66,6 +68,7 @@ void OBImportObject::RunQuietly()
     std::uint32_t units = 0;
     while (Step(units)) {
     }
+    FinishParagraph();
     PlaceCaretAtStart();
 }
 
@@ -89,9 +92,31 @@ void OBImportObject::AppendParagraph(std::int32_t elementType, const std::string
         return;
     const std::string text = WithoutControlBytes(paragraph);
     OBSmartTypeMgr::Get().LearnParagraph(text, *mScriptText, elementType);
+    // Setting an element reads its whole paragraph for soft returns: text that neither ends the paragraph nor holds
+    // one, run on into a paragraph without one, takes its element with the text that follows, as it would have lost
+    // it to that text's anyway.
+    const char softReturn = static_cast<char>(OBTxeText::LineBreakCharacter());
+    const std::string breaks{'\r', softReturn};
+    const bool runsOn = mLastParagraphPlain && text.find_first_of(breaks) == std::string::npos;
+    if (!runsOn)
+        FinishParagraph();
     const std::int32_t start = mTarget.TextLength();
     mTarget.InsertString(text, gDocumentEndSpec);
+    if (runsOn) {
+        mOpenParagraph = {start, elementType};
+        return;
+    }
     ApplyElementType(elementType, start);
+    const std::size_t lastReturn = text.rfind('\r');
+    mLastParagraphPlain = lastReturn != std::string::npos && text.find(softReturn, lastReturn) == std::string::npos;
+}
+
+void OBImportObject::FinishParagraph()
+{
+    if (!mOpenParagraph)
+        return;
+    ApplyElementType(mOpenParagraph->elementType, mOpenParagraph->start);
+    mOpenParagraph.reset();
 }
 
 void OBImportObject::ApplyElementType(std::int32_t elementType, std::int32_t offset)

@@ -5,6 +5,7 @@
 #include "Core/Common/base/OBIncrementalActionTaker.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class OBIStream;
@@ -33,7 +34,7 @@ protected:
     OBIStream& Input() const { return mInput; }
 
     // A paragraph of the element type (General when the script has none of that type) at the end of the script,
-    // taught to smart type first.
+    // taught to smart type first. Text without a return runs on into the paragraph the next text ends.
     void AppendParagraph(std::int32_t elementType, const std::string& text);
     // The text without the control bytes a damaged or foreign file may hold (tabs and line ends stay): a saved
     // script cannot keep them, so left in they would lay the script out otherwise than it reopens.
@@ -43,9 +44,19 @@ protected:
 
 private:
     void PlaceCaretAtStart();
+    // Gives the paragraph that text run on into its element.
+    void FinishParagraph();
 
     OBTxeText& mTarget;
     OBSPText* mScriptText;
     OBIStream& mInput;
     std::string mFileName;
+    // Text appended but not yet given its element: where it starts, and the element of its last piece.
+    struct OpenParagraph {
+        std::int32_t start;
+        std::int32_t elementType;
+    };
+    std::optional<OpenParagraph> mOpenParagraph;
+    // The script's last paragraph holds no soft return, so that setting its element splits nothing.
+    bool mLastParagraphPlain;
 };

@@ -36,7 +36,7 @@ public:
             return {};
         const std::string text = mTable.mClient->CellText(index.row(), column.id);
         if (!column.image)
-            return FromRoman(text);
+            return FromRoman(Showable(text, mTable.View().columnWidth(index.column())));
         return text.empty() ? QVariant() : QVariant(QPixmap(QString::fromStdString(text)));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -70,6 +70,12 @@ public:
     void EndRemove() { endRemoveColumns(); }
 
 private:
+    // No character is narrower than a pixel: a text longer than its column is wide is cut to one character more,
+    // which the view elides just as it would the whole, without laying all of it out on every paint.
+    static std::string Showable(const std::string& text, int width)
+    {
+        return text.substr(0, static_cast<std::size_t>(std::max(width, 0)) + 1);
+    }
     static Qt::Alignment AlignmentOf(Alignment alignment)
     {
         switch (alignment) {

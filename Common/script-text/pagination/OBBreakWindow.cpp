@@ -7,6 +7,7 @@
 #include "Common/script-text/pagination/OBSPTextPagination.h"
 #include "Core/Common/values/OBStyleSheetID.h"
 #include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeRuns.h"
@@ -163,7 +164,23 @@ void OBBreakWindow::Init(OBSPText& text)
 {
     mText = &text;
     mTypesOfSheets.clear();
+    mParagraphStart = -1;
+    mParagraphReach = -1;
     Clear();
+}
+
+std::int32_t OBBreakWindow::ParagraphStartAt(txeDocument* document, std::int32_t position)
+{
+    if (position < mParagraphStart || mParagraphStart < 0) {
+        mParagraphStart = txeParagraphStartAbove(document, position, 0);
+        mParagraphReach = position;
+    } else if (position > mParagraphReach) {
+        const std::int32_t start = txeParagraphStartAbove(document, position, mParagraphReach);
+        if (start > mParagraphReach)
+            mParagraphStart = start;
+        mParagraphReach = position;
+    }
+    return mParagraphStart;
 }
 
 void OBBreakWindow::Clear()

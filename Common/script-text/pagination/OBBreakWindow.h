@@ -55,6 +55,9 @@ public:
     }
     // -1 for an empty entry.
     std::int32_t PositionAt(int index) const { return Entry(index).position; }
+    // The start of the paragraph holding the position. A pass asks it page after page down a long paragraph: the
+    // start is kept from one call to the next, and the text is read back only to the last position asked.
+    std::int32_t ParagraphStartAt(txeDocument* document, std::int32_t position);
     // The positions of the first and the last line the fill held; -1 each when it held none.
     std::pair<std::int32_t, std::int32_t> HeldRange() const;
     std::int32_t FlagsAt(int index) const { return Entry(index).flags; }
@@ -118,4 +121,8 @@ private:
     std::array<Line, kSize> mLines{};
     // The paginate-as type of each paragraph style sheet met since Init: a pass reads few, many times over.
     std::vector<std::pair<std::int32_t, std::int32_t>> mTypesOfSheets;
+    // Since Init, every position from the start through the reach lies in the paragraph that starts there; -1 each
+    // before the first call.
+    std::int32_t mParagraphStart = -1;
+    std::int32_t mParagraphReach = -1;
 };

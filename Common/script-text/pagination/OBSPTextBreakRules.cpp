@@ -2,7 +2,6 @@
 
 #include "Common/script-text/pagination/OBBreakWindow.h"
 #include "Common/elements/OBElement.h"
-#include "text-engine/txeHooks.h"
 
 #include <array>
 #include <cctype>
@@ -62,9 +61,7 @@ private:
         const std::int32_t position = mWindow.PositionAt(line);
         if (position < 0)
             return kNone;
-        txeOffsetPair paragraph{position, position};
-        txeDefaultParagraphBounds(mDocument, &paragraph);
-        return paragraph.start;
+        return mWindow.ParagraphStartAt(mDocument, position);
     }
     // A heading right above a paragraph goes to the next page with it.
     std::int32_t WithHeadingAbove(int line, bool wholeParagraph)

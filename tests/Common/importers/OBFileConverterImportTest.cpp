@@ -86,6 +86,41 @@ TEST_F(OBFileConverterImportTest, DamagedRecordsAreRefused)
     }
 }
 
+// Records without a return run on into the next record's paragraph, which takes the element of the record that ends
+// it; each record that sets its paragraph's element turns the paragraph's first soft return into a return.
+TEST_F(OBFileConverterImportTest, RecordsWithoutReturnsJoinAsBeforeWithAndWithoutSoftReturns)
+{
+    constexpr std::int32_t kCharacter = OBElement::kCharacter;
+    constexpr std::int32_t kDialogue = OBElement::kDialogue;
+    struct Case {
+        std::string records;
+        Paragraphs expected;
+    };
+    const Case cases[] = {
+        {Record("FTXT", 2, "A") + Record("FTXT", 3, "B") + Record("FTXT", 5, "C\r") + Record("FTXT", 2, "D\r"),
+         {{kDialogue, "ABC"}, {kAction, "D"}, {kCharacter, ""}}},
+        {Record("FTXT", 2, "A\r") + Record("FTXT", 3, "B") + Record("FTXT", 5, "C"),
+         {{kAction, "A"}, {kDialogue, "BC"}}},
+        {Record("FTXT", 2, "") + Record("FTXT", 3, "B") + Record("FTXT", 2, "") + Record("FTXT", 5, "\r"),
+         {{kDialogue, "B"}, {kAction, ""}}},
+        {Record("FTXT", 2, "A\nB") + Record("FTXT", 3, "C") + Record("FTXT", 5, "D\r"),
+         {{kAction, "A"}, {kDialogue, "BCD"}, {kCharacter, ""}}},
+        {Record("FTXT", 2, "A") + Record("FTXT", 3, "B\nC") + Record("FTXT", 5, "D"),
+         {{kCharacter, "AB"}, {kDialogue, "CD"}}},
+        {Record("FTXT", 2, "A\nB\nC") + Record("FTXT", 3, "D") + Record("FTXT", 5, "E\nF\r"),
+         {{kAction, "A"}, {kCharacter, "B"}, {kDialogue, "CDE"}, {kDialogue, "F"}, {kCharacter, ""}}},
+        {Record("FTXT", 2, "A\nB\nC\nD") + Record("FTXT", 3, "E") + Record("FTXT", 5, "F") + Record("FTXT", 2, "\r"),
+         {{kAction, "A"}, {kCharacter, "B"}, {kDialogue, "C"}, {kAction, "DEF"}, {kDialogue, ""}}},
+        {Record("FTXT", 2, "A\r\nB") + Record("FTXT", 3, "C") + Record("FTXT", 5, "D\r"),
+         {{kAction, "A"}, {kCharacter, ""}, {kDialogue, "BCD"}, {kCharacter, ""}}},
+    };
+    for (const Case& test : cases) {
+        NewScript();
+        Import(kHeader + test.records);
+        EXPECT_EQ(Imported(), test.expected) << test.records.size();
+    }
+}
+
 TEST_F(OBFileConverterImportTest, FiftyThousandRecordsBecomeAsManyParagraphs)
 {
     constexpr int kRecords = 50000;

@@ -212,6 +212,29 @@ TEST_F(OBSPTextSplitTest, AnEditThatVoidsTheSplitRemovesIt)
     EXPECT_EQ(Text().GetText(OBRangeSpec(WordOfSpeech(9), WordOfSpeech(10)), false, false), "abcd ");
 }
 
+// Asked down a long paragraph page after page, then into the next paragraph, back into an earlier one and at a
+// return, the window gives each position's paragraph start as the text reads.
+TEST_F(OBSPTextPaginationTest, TheWindowKeepsAParagraphsStartAcrossTheQuestionsOfAPass)
+{
+    Lay({{kAction, 3}, {kAction, 40}, {kAction, 2}});
+    const std::string characters = Characters();
+    const auto length = static_cast<std::int32_t>(characters.size());
+    const auto firstReturn = static_cast<std::int32_t>(characters.find('\r'));
+    std::vector<std::int32_t> positions{0, 10};
+    for (std::int32_t position = firstReturn + 5; position < length; position += 37)
+        positions.push_back(position);
+    positions.insert(positions.end(), {20, firstReturn, firstReturn + 1, length - 1, length});
+    OBBreakWindow window;
+    window.Init(Text());
+    const txeMemoryUse<txeDocument> document(Text().EngineDocument());
+    for (const std::int32_t position : positions) {
+        const std::size_t before = position > 0 ? characters.rfind('\r', static_cast<std::size_t>(position - 1))
+                                                : std::string::npos;
+        const auto start = before == std::string::npos ? 0 : static_cast<std::int32_t>(before) + 1;
+        EXPECT_EQ(window.ParagraphStartAt(document.get(), position), start) << position;
+    }
+}
+
 TEST_F(OBSPTextPaginationTest, AnActionStartingTheTextIsNeverMovedWhole)
 {
     Lay({{kAction, 25}}, true);
