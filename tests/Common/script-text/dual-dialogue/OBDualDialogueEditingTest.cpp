@@ -110,10 +110,12 @@ TEST_F(OBDualDialogueEditingTest, ASecondSpeechToTheEndTakesTheWholeRestAndExpan
     EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(12)), kDialogue);
 }
 
-// Each paragraph expanded, and the one before the block, has its element and that element's space before, wherever
-// the block stands, whether the writer expanded it or output took it apart once again.
-TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElementsAndSpacing)
+// The block stands between the General element's indents. Each paragraph expanded, and the one before the block, has
+// its element with that element's indents and space before, wherever the block stands, whether the writer expanded
+// it or output took it apart once again; the block is put back between the General indents.
+TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElementsAndFormats)
 {
+    const OBElement& general = *Text().Elements().FindByType(OBElement::kGeneral);
     for (const bool atEnd : {true, false})
         for (const bool forOutput : {false, true}) {
             const std::string where = std::string(atEnd ? "at the end" : "before action") +
@@ -125,6 +127,7 @@ TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElem
                 paragraphs.emplace_back(kAction, "In.");
             Fill(paragraphs);
             ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 5));
+            EXPECT_TRUE(mScript->HasParagraphFormatOf(general, 5)) << where;
             if (forOutput) {
                 Text().BeginDualDialogueOutput();
                 Text().EndDualDialogueOutput();
@@ -137,9 +140,12 @@ TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElem
                 EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(start)), type) << text << ", " << where;
                 EXPECT_EQ(Text().SpaceBeforeLines(OBRangeSpec(start)), element.GetParagraphSpec().GetSpaceBefore())
                     << text << ", " << where;
+                EXPECT_TRUE(mScript->HasParagraphFormatOf(element, start)) << text << ", " << where;
                 start += static_cast<std::int32_t>(text.size()) + 1;
             }
             Text().EndDualDialogueOutput();
+            if (forOutput)
+                EXPECT_TRUE(mScript->HasParagraphFormatOf(general, 5)) << where;
             mUndo.Clear();
             mScript.reset();
         }
