@@ -91,6 +91,9 @@ public:
     }
 
 private:
+    // Wider than any character of the script's 12-point face.
+    static constexpr int kWidestCharacter = 12;
+
     static Page WordsOf(std::map<int, std::vector<Drawn>>& lines)
     {
         Page page;
@@ -98,9 +101,13 @@ private:
             std::stable_sort(characters.begin(), characters.end(),
                              [](const Drawn& a, const Drawn& b) { return a.left < b.left; });
             bool afterBlank = false;
+            int previousLeft = 0;
             for (const Drawn& drawn : characters) {
                 const bool blank = drawn.character == ' ';
-                if (!blank && (page.empty() || page.back().baseline != baseline || std::exchange(afterBlank, false)))
+                // Dual dialogue's columns share their base lines, with no blank between them.
+                const bool apart = drawn.left - std::exchange(previousLeft, drawn.left) > kWidestCharacter;
+                if (!blank && (page.empty() || page.back().baseline != baseline || std::exchange(afterBlank, false) ||
+                               apart))
                     page.push_back({"", static_cast<double>(drawn.left), static_cast<double>(baseline)});
                 if (blank)
                     afterBlank = true;
@@ -571,15 +578,21 @@ TEST_F(ScriptPrintLayoutTest, DualDialoguePrintsItsColumnsSideBySideWhereTheScre
     ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), static_cast<std::int32_t>(all.find("MARY"))));
     const std::vector<Page> screen = Previewed(Text().PageCount(true));
     ASSERT_EQ(screen.size(), 1u);
-    const auto word = [](const Page& page, const std::string& text) {
-        return *std::find_if(page.begin(), page.end(), [&text](const Word& shown) { return shown.text == text; });
+    const auto cue = [&screen](const std::string& text) {
+        return std::find_if(screen[0].begin(), screen[0].end(), [&text](const Word& shown) { return shown.text == text; });
     };
-    EXPECT_EQ(word(screen[0], "MARY").baseline, word(screen[0], "JOHN").baseline);
-    EXPECT_LT(word(screen[0], "MARY").x, word(screen[0], "JOHN").x);
+    const auto mary = cue("MARY");
+    const auto john = cue("JOHN");
+    ASSERT_NE(mary, screen[0].end());
+    ASSERT_NE(john, screen[0].end());
+    EXPECT_EQ(mary->baseline, john->baseline);
+    EXPECT_LT(mary->x, john->x);
     ExpectSheetsAlike(screen);
 
     const double margin = Text().Elements().FindByType(OBElement::kGeneral)->GetParagraphSpec().GetRightIndent();
-    for (const Word& shown : WordBoxes(mFolder.filePath("Script.pdf")).at(0))
+    const std::vector<Page> boxes = WordBoxes(mFolder.filePath("Script.pdf"));
+    ASSERT_FALSE(boxes.empty());
+    for (const Word& shown : boxes[0])
         EXPECT_LE(shown.right, margin + 0.5) << shown.text;
 }
 

@@ -115,12 +115,15 @@ TEST_F(OBDualDialogueEditingTest, ASecondSpeechToTheEndTakesTheWholeRestAndExpan
 // it or output took it apart once again; the block is put back between the General indents.
 TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElementsAndFormats)
 {
-    const OBElement& general = *Text().Elements().FindByType(OBElement::kGeneral);
     for (const bool atEnd : {true, false})
         for (const bool forOutput : {false, true}) {
             const std::string where = std::string(atEnd ? "at the end" : "before action") +
                                       (forOutput ? ", for output" : "");
             RecordUndo();
+            // Right indents are kept from the page's right edge: a page of letter paper holds the elements'.
+            Text().SetFrame({0, 0, 612, 792});
+            // Each script has elements of its own.
+            const OBElement& general = *Text().Elements().FindByType(OBElement::kGeneral);
             std::vector<std::pair<std::int32_t, std::string>> paragraphs{
                 {kAction, "Out."}, {kCharacter, "ANN"}, {kDialogue, "Go."}, {kCharacter, "BOB"}, {kDialogue, "No."}};
             if (!atEnd)
@@ -144,8 +147,9 @@ TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElem
                 start += static_cast<std::int32_t>(text.size()) + 1;
             }
             Text().EndDualDialogueOutput();
-            if (forOutput)
+            if (forOutput) {
                 EXPECT_TRUE(mScript->HasParagraphFormatOf(general, 5)) << where;
+            }
             mUndo.Clear();
             mScript.reset();
         }
