@@ -360,7 +360,7 @@ private:
         std::int32_t mLength = 0;
         std::shared_ptr<OBEmbeddedDualDialogue> mObject;
         OBStyleSheetID mStyle;
-        std::int32_t mSpaceBefore = 0;
+        OBParagraphDesc mFormat;
         std::optional<std::int32_t> mRevisionStamp;
     };
     // In text order.

@@ -47,13 +47,11 @@ public:
         : mDocument(document), mLayout(*document.GetSPText()), mChangesText(HasObjects(*document.GetSPText()))
     {
         mDocument.BeginOutput();
-        mDocument.GetSPText()->BeginDualDialogueOutput();
         if (mChangesText)
             mDocument.GetSPText()->LayOutAgain();
     }
     ~StOutput()
     {
-        mDocument.GetSPText()->EndDualDialogueOutput();
         mDocument.EndOutput();
         if (mChangesText)
             mDocument.GetSPText()->LayOutAgain();
@@ -62,8 +60,8 @@ public:
     StOutput& operator=(const StOutput&) = delete;
 
 private:
-    // Notes, omitted scenes and dual dialogue, all that the output form changes, are objects in the text: a text
-    // without any prints as it stands, laid out already.
+    // Notes and omitted scenes, which the output form hides, are objects in the text: a text without any prints as
+    // it stands, laid out already.
     static bool HasObjects(OBSPText& text)
     {
         std::int32_t offset = 0;
@@ -84,12 +82,11 @@ OBPrintScript::OBPrintScript(const OBPrintContext& job, OBSPDocument& document, 
 
 bool OBPrintScript::Run()
 {
-    // An edit, while dual dialogue is apart, would move what goes back into it.
     OBAutoContinuedsProcessor& continueds = mDocument.GetScript().GetAutoContinuedsProcessor();
     continueds.ProcessWholeText();
     const OBAutoContinuedsProcessor::StTextPutBack putBack(continueds);
     const OBPrintOptions::StHeldColorChoices colorChoices;
-    // The pages are chosen on the text as it prints, which hidden notes and dual dialogue change.
+    // The pages are chosen on the text as it prints, which hidden notes change.
     const StOutput output(mDocument);
     mPages = std::make_unique<OBPageNavigator>(mText.PageCount(true), OBPrintOptions::Get().GetPrintBackwards(),
                                                mRangeText, LabelsOf(mText));

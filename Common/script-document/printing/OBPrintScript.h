@@ -1,6 +1,6 @@
 // A script printed into a job: the pages the range and the print options choose, its title page first (last when
-// printing backwards), with notes and omitted scenes hidden, dual dialogue laid out as its columns' paragraphs and
-// every (CONT'D) current for the job.
+// printing backwards), with notes and omitted scenes hidden, dual dialogue side by side at its stored height as the
+// screen shows it, and every (CONT'D) current for the job.
 #pragma once
 
 #include "TxeText/Common/printing/OBPageNavigator.h"
@@ -29,7 +29,7 @@ protected:
     int GetPageCount() override;
 
 private:
-    // The output form of the script: hidden notes and omitted scenes, dual dialogue apart; undone however Run ends.
+    // The output form of the script: hidden notes and omitted scenes; undone however Run ends.
     class StOutput;
 
     void FilterPages();

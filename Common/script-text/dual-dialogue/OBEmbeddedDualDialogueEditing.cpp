@@ -6,6 +6,7 @@
 #include "Common/script-text/OBHeldParagraphData.h"
 #include "Common/script-text/OBSPParagraphRun.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
@@ -104,14 +105,10 @@ void PasteColumn(OBTxeText& column, OBSPText& owner)
 {
     const std::int32_t at = owner.RangeOf(gSelectionRangeSpec).mStart;
     const OBElement* element = ElementAtEnd(column, owner);
-    if (element != nullptr)
-        owner.ApplyStyleSheetToParagraph(element->GetParagraphSpec().GetStyleSheetID(), OBTextPosition(at));
     owner.PasteText(column, OBRangeSpec(at));
-    // The column's last paragraph joined the one it was pasted into, and the style sheet leaves that paragraph's
-    // spacing as it was: the block's.
+    // The column's last paragraph joined the one it was pasted into, which had the block's format.
     if (element != nullptr)
-        owner.SetSpaceBeforeLines(element->GetParagraphSpec().GetSpaceBefore(),
-                                  OBTextPosition(at + column.TextLength()));
+        owner.Script().ApplyParagraphFormat(*element, at + column.TextLength());
 }
 
 } // namespace
@@ -168,8 +165,9 @@ void OBEmbeddedDualDialogue::MakeFromRanges(OBSPText& owner, std::int32_t firstC
     owner.SetSelectionRange(OBRangeSpec(firstCue), 0);
     owner.InsertEmbeddedRef(dual, firstCue, true);
     OBElementList& elements = owner.Elements();
+    // The block spans the General element's indents; the paragraph left holding it had the last speech's.
     if (const OBElement* general = elements.FindByType(OBElement::kGeneral))
-        owner.ApplyStyleSheetToParagraph(general->GetParagraphSpec().GetStyleSheetID(), OBTextPosition(firstCue));
+        owner.Script().ApplyParagraphFormat(*general, firstCue);
     if (const OBElement* character = elements.FindByType(OBElement::kCharacter))
         owner.SetSpaceBeforeLines(character->GetParagraphSpec().GetSpaceBefore(), OBTextPosition(firstCue));
     KeepInBlock(owner, firstCue, std::move(kept));

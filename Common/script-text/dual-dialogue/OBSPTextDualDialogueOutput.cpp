@@ -22,7 +22,7 @@ void OBSPText::BeginDualDialogueOutput()
         if (ref.IsEmpty())
             break;
         found.push_back({offset, 0, std::make_shared<OBEmbeddedDualDialogue>(this, ref.Item()),
-                         StyleSheetIDAt(OBRangeSpec(offset)), SpaceBeforeLines(OBRangeSpec(offset)),
+                         StyleSheetIDAt(OBRangeSpec(offset)), GetParagraphDesc(OBRangeSpec(offset, offset)),
                          RevisionStampOf(OBRangeSpec(offset, offset + kEmbedLength))});
     }
     if (found.empty())
@@ -56,11 +56,11 @@ void OBSPText::EndDualDialogueOutput()
             object.mObject->Measure();
             InsertEmbeddedRef(*object.mObject, object.mOffset);
             ApplyStyleSheetToParagraph(object.mStyle, OBTextPosition(object.mOffset));
+            // The paragraph left holding the block is the last expanded one, in its element's format.
+            SetParagraphDesc(object.mFormat, OBRangeSpec(ParagraphRangeAt(object.mOffset)));
             // Put back with revision mode off, the block would lose the mark of the revision that made it.
             if (object.mRevisionStamp)
                 SetRevisionStamp(*object.mRevisionStamp, OBRangeSpec(object.mOffset, object.mOffset + kEmbedLength));
-            SetSelectionRange(OBRangeSpec(object.mOffset), 0);
-            SetSpaceBeforeLines(object.mSpaceBefore, OBTextPosition(object.mOffset));
         }
         NotifyChanged(0, true);
     }

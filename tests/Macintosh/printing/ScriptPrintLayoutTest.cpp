@@ -6,6 +6,7 @@
 #include "Common/reports/OBPrintOptions.h"
 #include "Common/script-document/printing/OBPrintScript.h"
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/pagination/OBPageMarks.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/printing/OBPDFFactory.h"
@@ -48,6 +49,8 @@ struct Word {
     std::string text;
     double x = 0;
     double baseline = 0;
+    // Where a PDF's box of the word ends; 0 for a word the engine drew.
+    double right = 0;
 };
 using Page = std::vector<Word>;
 
@@ -88,6 +91,9 @@ public:
     }
 
 private:
+    // Wider than any character of the script's 12-point face.
+    static constexpr int kWidestCharacter = 12;
+
     static Page WordsOf(std::map<int, std::vector<Drawn>>& lines)
     {
         Page page;
@@ -95,9 +101,13 @@ private:
             std::stable_sort(characters.begin(), characters.end(),
                              [](const Drawn& a, const Drawn& b) { return a.left < b.left; });
             bool afterBlank = false;
+            int previousLeft = 0;
             for (const Drawn& drawn : characters) {
                 const bool blank = drawn.character == ' ';
-                if (!blank && (page.empty() || page.back().baseline != baseline || std::exchange(afterBlank, false)))
+                // Dual dialogue's columns share their base lines, with no blank between them.
+                const bool apart = drawn.left - std::exchange(previousLeft, drawn.left) > kWidestCharacter;
+                if (!blank && (page.empty() || page.back().baseline != baseline || std::exchange(afterBlank, false) ||
+                               apart))
                     page.push_back({"", static_cast<double>(drawn.left), static_cast<double>(baseline)});
                 if (blank)
                     afterBlank = true;
@@ -125,7 +135,8 @@ std::vector<Page> WordBoxes(const QString& pdf)
         else if (xml.name() == QLatin1String("word") && !pages.empty()) {
             const double x = xml.attributes().value("xMin").toDouble();
             const double bottom = xml.attributes().value("yMax").toDouble();
-            pages.back().push_back({xml.readElementText().toStdString(), x, bottom});
+            const double right = xml.attributes().value("xMax").toDouble();
+            pages.back().push_back({xml.readElementText().toStdString(), x, bottom, right});
         }
     }
     // pdftotext reads in its own flow, which may put a short line before the one above it: read top down instead.
@@ -228,6 +239,18 @@ Paragraphs SpeechOverAPageBreak()
     paragraphs.push_back({OBElement::kDialogue, speech});
     paragraphs.push_back({OBElement::kAction, "Mara shuts the window."});
     return paragraphs;
+}
+
+// A scene whose two speeches, long enough to fill their columns, stand side by side once made dual dialogue.
+Paragraphs TwoSpeechesAtOnce()
+{
+    return {{OBElement::kSceneHeading, "INT. KITCHEN - NIGHT"},
+            {OBElement::kAction, "The kettle screams. Both reach for it at once."},
+            {OBElement::kCharacter, "MARY"},
+            {OBElement::kDialogue, "Leave it alone, I said I would make the tea tonight and I meant every word."},
+            {OBElement::kCharacter, "JOHN"},
+            {OBElement::kDialogue, "You always say that, and then the water boils away while you read the paper."},
+            {OBElement::kAction, "Neither lets go."}};
 }
 
 class ScriptPrintLayoutTest : public MacEngineFixtureOver<RecordingEngineGraphics> {
@@ -351,18 +374,23 @@ protected:
             EXPECT_EQ(LinesOf(inPdf[page]), LinesOf(printable[page])) << "page " << page + 1;
     }
 
-    // The print preview asks the script for one page at a time; each stands where printing put it.
-    void ExpectPreviewAlike(const std::vector<Page>& printed)
+    // The pages as the print preview asks the script for them, one at a time, laid out as on screen.
+    std::vector<Page> Previewed(std::int32_t count)
     {
         const OBGenericRect<int> paper = OMPrintContext::PaperRectOf(Record());
         Drawing::ImagePort port(paper.mDimension.mWidth, paper.mDimension.mHeight);
         OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
         OBPrintContext job(std::make_unique<OBPrintPreviewContext>(graphics, OMPrintContext::PageRectOf(Record())));
-        for (std::int32_t page = 0; page < static_cast<std::int32_t>(printed.size()); ++page) {
+        for (std::int32_t page = 0; page < count; ++page) {
             mGraphics.StartPage();
-            ASSERT_TRUE(Script().PrintPage(job, page));
+            EXPECT_TRUE(Script().PrintPage(job, page));
         }
-        const std::vector<Page> previewed = mGraphics.TakePages();
+        return mGraphics.TakePages();
+    }
+    // Each previewed page stands where printing put it.
+    void ExpectPreviewAlike(const std::vector<Page>& printed)
+    {
+        const std::vector<Page> previewed = Previewed(static_cast<std::int32_t>(printed.size()));
         ASSERT_EQ(previewed.size(), printed.size());
         for (std::size_t page = 0; page < printed.size(); ++page) {
             ASSERT_EQ(previewed[page].size(), printed[page].size()) << "page " << page + 1;
@@ -538,6 +566,34 @@ TEST_F(ScriptPrintLayoutTest, MarginsBeyondThePrintersReachWarnAndThePagesPrintW
     ASSERT_EQ(boxes.size(), screen.size());
     for (std::size_t page = 0; page < screen.size(); ++page)
         ExpectWordsAtTheirPlaces(boxes[page], printable[page], mBoxBottom);
+}
+
+// Dual dialogue prints as the screen shows it: the PDF and a print to a file hold each word of both columns where
+// the preview draws it from the screen's layout, the two cues side by side, and no word of the page past the General
+// element's right indent, the page's right margin.
+TEST_F(ScriptPrintLayoutTest, DualDialoguePrintsItsColumnsSideBySideWhereTheScreenShowsThem)
+{
+    Write(TwoSpeechesAtOnce());
+    const std::string all = Text().GetText(OBRangeSpec(0, Text().TextLength()), false, false);
+    ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), static_cast<std::int32_t>(all.find("MARY"))));
+    const std::vector<Page> screen = Previewed(Text().PageCount(true));
+    ASSERT_EQ(screen.size(), 1u);
+    const auto cue = [&screen](const std::string& text) {
+        return std::find_if(screen[0].begin(), screen[0].end(), [&text](const Word& shown) { return shown.text == text; });
+    };
+    const auto mary = cue("MARY");
+    const auto john = cue("JOHN");
+    ASSERT_NE(mary, screen[0].end());
+    ASSERT_NE(john, screen[0].end());
+    EXPECT_EQ(mary->baseline, john->baseline);
+    EXPECT_LT(mary->x, john->x);
+    ExpectSheetsAlike(screen);
+
+    const double margin = Text().Elements().FindByType(OBElement::kGeneral)->GetParagraphSpec().GetRightIndent();
+    const std::vector<Page> boxes = WordBoxes(mFolder.filePath("Script.pdf"));
+    ASSERT_FALSE(boxes.empty());
+    for (const Word& shown : boxes[0])
+        EXPECT_LE(shown.right, margin + 0.5) << shown.text;
 }
 
 TEST_F(ScriptPrintLayoutTest, ASpeechOverAPageBreakSplitsAtTheSameLineWithItsMarksOnScreenAndOnPaper)

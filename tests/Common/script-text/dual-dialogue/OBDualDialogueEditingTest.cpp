@@ -110,21 +110,27 @@ TEST_F(OBDualDialogueEditingTest, ASecondSpeechToTheEndTakesTheWholeRestAndExpan
     EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(12)), kDialogue);
 }
 
-// Each paragraph expanded, and the one before the block, has its element and that element's space before, wherever
-// the block stands, whether the writer expanded it or output took it apart once again.
-TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElementsAndSpacing)
+// The block stands between the General element's indents. Each paragraph expanded, and the one before the block, has
+// its element with that element's indents and space before, wherever the block stands, whether the writer expanded
+// it or output took it apart once again; the block is put back between the General indents.
+TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElementsAndFormats)
 {
     for (const bool atEnd : {true, false})
         for (const bool forOutput : {false, true}) {
             const std::string where = std::string(atEnd ? "at the end" : "before action") +
                                       (forOutput ? ", for output" : "");
             RecordUndo();
+            // Right indents are kept from the page's right edge: a page of letter paper holds the elements'.
+            Text().SetFrame({0, 0, 612, 792});
+            // Each script has elements of its own.
+            const OBElement& general = *Text().Elements().FindByType(OBElement::kGeneral);
             std::vector<std::pair<std::int32_t, std::string>> paragraphs{
                 {kAction, "Out."}, {kCharacter, "ANN"}, {kDialogue, "Go."}, {kCharacter, "BOB"}, {kDialogue, "No."}};
             if (!atEnd)
                 paragraphs.emplace_back(kAction, "In.");
             Fill(paragraphs);
             ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 5));
+            EXPECT_TRUE(mScript->HasParagraphFormatOf(general, 5)) << where;
             if (forOutput) {
                 Text().BeginDualDialogueOutput();
                 Text().EndDualDialogueOutput();
@@ -137,9 +143,13 @@ TEST_F(OBDualDialogueEditingTest, ExpandedParagraphsAndTheOneBeforeKeepTheirElem
                 EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(start)), type) << text << ", " << where;
                 EXPECT_EQ(Text().SpaceBeforeLines(OBRangeSpec(start)), element.GetParagraphSpec().GetSpaceBefore())
                     << text << ", " << where;
+                EXPECT_TRUE(mScript->HasParagraphFormatOf(element, start)) << text << ", " << where;
                 start += static_cast<std::int32_t>(text.size()) + 1;
             }
             Text().EndDualDialogueOutput();
+            if (forOutput) {
+                EXPECT_TRUE(mScript->HasParagraphFormatOf(general, 5)) << where;
+            }
             mUndo.Clear();
             mScript.reset();
         }
