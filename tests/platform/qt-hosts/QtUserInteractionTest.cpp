@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -83,6 +85,22 @@ TEST(QtUserInteraction, EscapeCancelsAnAlertWithStandardButtons)
     });
     EXPECT_EQ(service.Ask(Alert(OBQuestion::kStandardButton, OBQuestion::kStandardButton, "")).mChoice,
               OBAnswer::kCancel);
+}
+
+TEST(QtUserInteraction, TextEntryIsWideEnoughForItsTitleBesideTheFramesButtons)
+{
+    QtUserInteraction service;
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::Text;
+    question.mTitle = "Insert Bookmark";
+    int width = 0;
+    WhenModal([&width](QWidget* dialog) {
+        width = dialog->width();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    service.Ask(question);
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    EXPECT_GE(width, title.horizontalAdvance("Insert Bookmark") + 6 * title.height());
 }
 
 TEST(QtUserInteraction, TextEntryAnswersInMacRomanAndCapitalisesWhenAsked)
