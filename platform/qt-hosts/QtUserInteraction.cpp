@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -457,6 +458,9 @@ OBAnswer QtUserInteraction::AskPrint(const OBQuestion& question)
     }
     PanelledPrintDialog dialog(printer);
     dialog.setWindowTitle(FromRoman(question.mTitle));
+    if (start.mOutputFile.empty() && !start.mDocumentFolder.empty())
+        dialog.ProposeFile(QDir(FromPath(start.mDocumentFolder))
+                               .filePath(QFileInfo(FromRoman(start.mDocumentName)).completeBaseName() + ".pdf"));
     dialog.setMinMax(start.mMinPage, start.mMaxPage);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

@@ -285,6 +285,29 @@ TEST(QtUserInteraction, PrintDialogStartsFromTheRecordTellsTheDocumentTypeAndAns
     EXPECT_EQ(service.Ask(question).mChoice, OBAnswer::kCancel);
 }
 
+TEST(QtUserInteraction, APrintedFileIsProposedBesideTheDocumentUnlessTheRecordNamesOne)
+{
+    QtUserInteraction service;
+    QTemporaryDir folder;
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::Print;
+    question.mPrint.mDocumentName = "Pilot.obx";
+    question.mPrint.mDocumentFolder = QFile::encodeName(folder.path()).toStdString();
+    const auto proposed = [&service, &question] {
+        QString file;
+        WhenModal([&file](QWidget* dialog) {
+            if (auto* field = dialog->findChild<QLineEdit*>("filename"))
+                file = field->text();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        service.Ask(question);
+        return file;
+    };
+    EXPECT_EQ(proposed(), folder.filePath("Pilot.pdf"));
+    question.mPrint.mOutputFile = QFile::encodeName(folder.filePath("pages.pdf")).toStdString();
+    EXPECT_EQ(proposed(), folder.filePath("pages.pdf"));
+}
+
 TEST(QtUserInteraction, ThePrintDialogsExtensionsEditTheJobsNamedValuesAndOnlyTheirTypesComeBack)
 {
     QtUserInteraction service;
