@@ -50,25 +50,6 @@ QRect ToQRect(const Rect& rect)
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
-// Places a window where asked, unless it is placed at the screen's top with the window frame's title bar above the
-// screen, out of the mouse's reach: then the frame goes to the top. Before a window first shows, its frame is not
-// known yet, and the window system is asked to put the frame itself there.
-void PlaceKeepingTitleOnScreen(QWidget& widget, const QRect& bounds)
-{
-    const QScreen* screen = widget.screen();
-    const int top = screen ? screen->availableGeometry().top() : bounds.top();
-    const QRect frame = widget.frameGeometry();
-    const QRect inside = widget.geometry();
-    const int titleHeight = inside.top() - frame.top();
-    const bool atTop = titleHeight > 0 ? bounds.top() >= top && bounds.top() < top + titleHeight : bounds.top() == top;
-    if (!atTop) {
-        widget.setGeometry(bounds);
-        return;
-    }
-    widget.resize(bounds.size());
-    widget.move(bounds.left() - (inside.left() - frame.left()), top);
-}
-
 // Every window not yet disposed of, the front one first.
 std::vector<WindowRef>& WindowOrder()
 {
@@ -135,7 +116,7 @@ public:
             setAttribute(Qt::WA_ShowWithoutActivating);
             setFocusPolicy(Qt::NoFocus);
         }
-        PlaceKeepingTitleOnScreen(*this, ToQRect(contentBounds));
+        setGeometry(ToQRect(contentBounds));
     }
     // Controls' targets lead to the window's; they go with the children, after it.
     ~ToolboxWindowWidget() override
@@ -202,10 +183,7 @@ public:
     }
 
     QRect ContentGeometry() const { return geometry().adjusted(0, mWindow.contentTop, 0, 0); }
-    void SetContentGeometry(const QRect& content)
-    {
-        PlaceKeepingTitleOnScreen(*this, content.adjusted(0, -mWindow.contentTop, 0, 0));
-    }
+    void SetContentGeometry(const QRect& content) { setGeometry(content.adjusted(0, -mWindow.contentTop, 0, 0)); }
 
     // The window grows by the bar's height, so that its content keeps its size.
     void SetMenuBar(QMenuBar& bar)
@@ -637,7 +615,7 @@ OSStatus SetWindowBounds(WindowRef window, WindowRegionCode region, const Rect* 
     if (region == kWindowContentRgn)
         window->widget->SetContentGeometry(ToQRect(*bounds));
     else
-        PlaceKeepingTitleOnScreen(*window->widget, ToQRect(*bounds));
+        window->widget->setGeometry(ToQRect(*bounds));
     return noErr;
 }
 
