@@ -173,7 +173,7 @@ void OMTitlePageDlg::PrintTitlePage()
         return;
     OBSPDocument& script = *mDocument->GetSPDocument();
     OBPrintSpec spec = script.GetPrintSpec();
-    if (!OMGenericPrintDialog(mDocument->GetName()).Run(spec))
+    if (!OMGenericPrintDialog(script).Run(spec))
         return;
     OBPrintContext job = spec.MakeContext();
     if (OBPrintTitlePage(job, script, OBGetXMLString("kTitlePagePrintJob")).Run())

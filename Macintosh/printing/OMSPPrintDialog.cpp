@@ -29,7 +29,7 @@ void ReadBoolean(const OBPrintSettingValues& values, const char* key, Setter set
 } // namespace
 
 OMSPPrintDialog::OMSPPrintDialog(OBSPDocument& document)
-    : OMGenericPrintDialog(document.GetName()), mDocument(document)
+    : OMGenericPrintDialog(document), mDocument(document)
 {
 }
 

@@ -11,8 +11,12 @@ public:
 
     // The panels become the dialog's tabs; the plug-ins must outlive the dialog.
     void AddTabsOf(PrintDialogPlugins& plugins);
+    // The file offered for printing to, in place of the toolkit's own in the home folder.
+    void ProposeFile(const QString& path) { mProposedFile = path; }
     void done(int result) override;
+    void setVisible(bool visible) override;
 
 private:
     PrintDialogPlugins* mPlugins = nullptr;
+    QString mProposedFile;
 };

@@ -18,7 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +162,14 @@ private:
     static inline QtMessageHandler sPrevious = nullptr;
 };
 
+// A small dialog is made wide enough for the window frame to show its whole title beside the frame's buttons.
+void KeepTitleWhole(QDialog& dialog)
+{
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    constexpr int kButtonsInLines = 8;
+    dialog.setMinimumWidth(title.horizontalAdvance(dialog.windowTitle()) + kButtonsInLines * title.height());
+}
+
 } // namespace
 
 OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
@@ -228,6 +239,7 @@ OBAnswer QtUserInteraction::AskText(const OBQuestion& question)
 {
     QDialog dialog;
     dialog.setWindowTitle(FromRoman(question.mTitle));
+    KeepTitleWhole(dialog);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(FromRoman(question.mMessage)));
     auto* field = new QLineEdit(FromRoman(question.mText));
@@ -446,6 +458,9 @@ OBAnswer QtUserInteraction::AskPrint(const OBQuestion& question)
     }
     PanelledPrintDialog dialog(printer);
     dialog.setWindowTitle(FromRoman(question.mTitle));
+    if (start.mOutputFile.empty() && !start.mDocumentFolder.empty())
+        dialog.ProposeFile(QDir(FromPath(start.mDocumentFolder))
+                               .filePath(QFileInfo(FromRoman(start.mDocumentName)).completeBaseName() + ".pdf"));
     dialog.setMinMax(start.mMinPage, start.mMaxPage);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

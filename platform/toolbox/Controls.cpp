@@ -129,6 +129,30 @@ void SendControlCommand(QWidget* control, UInt32 command)
     ReleaseEvent(event);
 }
 
+// Return and Enter in a field send the field's command and go no further: the window behind the field would take
+// them for keys typed into its document.
+class ReturnSendsCommand : public QObject {
+public:
+    ReturnSendsCommand(QWidget& field, UInt32 command) : QObject(&field), mCommand(command)
+    {
+        field.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<const QKeyEvent&>(*event).key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        SendControlCommand(static_cast<QWidget*>(watched), mCommand);
+        return true;
+    }
+
+private:
+    UInt32 mCommand;
+};
+
 QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 command)
 {
     switch (kind) {
@@ -144,7 +168,7 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
         auto* field = new QLineEdit(title, parent);
         field->installEventFilter(new KeyFilterGate(field));
         if (command != 0)
-            QObject::connect(field, &QLineEdit::returnPressed, [field, command] { SendControlCommand(field, command); });
+            new ReturnSendsCommand(*field, command);
         return field;
     }
     case kControlKindStaticText: {
@@ -175,6 +199,8 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
         // Earlier texts are offered by the program, never added by Return.
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setEditText(title);
+        if (command != 0)
+            new ReturnSendsCommand(*combo, command);
         return combo;
     }
     case kControlKindTabs:

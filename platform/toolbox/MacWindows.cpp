@@ -107,8 +107,9 @@ public:
         setAttribute(Qt::WA_InputMethodEnabled);
         // Each paint covers its area with the port image, so Qt need not erase it first.
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // A palette stays above the document windows, which the window system would otherwise raise over it.
         if (attributes & kWindowFloatingAttribute)
-            setWindowFlag(Qt::Tool);
+            setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
         if (attributes & kWindowNoActivationAttribute) {
             // A tool tip's kind of window is the one no platform activates when it shows.
             setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);

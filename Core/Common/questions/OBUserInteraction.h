@@ -40,6 +40,8 @@ struct OBPrintChoice {
     std::string mDocumentType;
     // The document's name, from which a file printed to is named.
     std::string mDocumentName;
+    // The folder of the document's file, where a file printed to is proposed; empty for a document never saved.
+    std::string mDocumentFolder;
     // Empty for the default printer.
     std::string mPrinterName;
     // The pages a job may print, and those chosen: every page while they cover the first.

@@ -70,8 +70,13 @@ OMTableView::~OMTableView() = default;
 void OMTableView::FinishCreateSelf()
 {
     mSelector = MakeSelector();
-    if (LWindow* window = GetWindow())
-        InstallDropArea(window->GetMacWindow());
+    LWindow* window = GetWindow();
+    if (window == nullptr)
+        return;
+    // A table made from a layout passes the keys it does not use, Escape and Return among them, to its window.
+    if (!GetSuperCommander())
+        SetSuperCommander(window);
+    InstallDropArea(window->GetMacWindow());
 }
 
 std::unique_ptr<OMTableSelector> OMTableView::MakeSelector()

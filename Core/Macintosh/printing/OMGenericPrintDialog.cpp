@@ -1,8 +1,11 @@
 #include "Core/Macintosh/printing/OMGenericPrintDialog.h"
 
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "Core/Macintosh/printing/OMPrintSpec.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -34,6 +37,12 @@ void Apply(const OBPrintChoice& choice, Printing::PrintRecord& record)
 
 } // namespace
 
+OMGenericPrintDialog::OMGenericPrintDialog(const OBDocument& document)
+    : mDocumentName(document.GetName()),
+      mDocumentFolder(std::filesystem::path(document.GetFileSpec().GetPath()).parent_path().string())
+{
+}
+
 Printing::PrintRecord& OMGenericPrintDialog::RecordOf(OBPrintSpec& spec)
 {
     auto* platformSpec = dynamic_cast<OMPrintSpec*>(spec.GetImp());
@@ -51,6 +60,7 @@ bool OMGenericPrintDialog::Run(OBPrintSpec& spec)
     question.mPrint = ChoiceOf(record.GetPrintSettings());
     question.mPrint.mDocumentType = DocumentType();
     question.mPrint.mDocumentName = mDocumentName;
+    question.mPrint.mDocumentFolder = mDocumentFolder;
     const OBAnswer answer = OBUserInteraction::Get().Ask(question);
     const bool accepted = answer.mChoice == OBAnswer::kOK;
     if (accepted) {

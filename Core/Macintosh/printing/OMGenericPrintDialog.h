@@ -9,12 +9,16 @@
 #include <string>
 #include <utility>
 
+class OBDocument;
+
 class OMGenericPrintDialog : public OBPrintDialog {
 public:
     static constexpr const char* kTextDocumentType = "com.ombrel.print.documenttype.text";
 
     // The name is the document's, which a file printed to is named after.
     explicit OMGenericPrintDialog(std::string documentName) : mDocumentName(std::move(documentName)) {}
+    // A file printed to is proposed beside the document's file, under the document's name.
+    explicit OMGenericPrintDialog(const OBDocument& document);
 
     // Throws OBAssert for print settings over no print record of this platform.
     bool Run(OBPrintSpec& spec) override;
@@ -29,4 +33,5 @@ protected:
 
 private:
     std::string mDocumentName;
+    std::string mDocumentFolder;
 };

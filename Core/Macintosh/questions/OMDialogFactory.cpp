@@ -131,8 +131,7 @@ OBAnswer::Choice OMDialogFactory::ShowAlertStrings(std::int32_t alertType, const
     OBUserInteraction& service = OBUserInteraction::Get();
     OBQuestion question;
     question.mKind = OBQuestion::Kind::Alert;
-    // Said by the program, whichever window is in front.
-    question.mTitle = OMCBundle().GetInfoString(CFSTR("CFBundleName"));
+    question.mTitle = ProgramTitle();
     question.mAlertType = alertType;
     question.mMessage = message;
     question.mExplanation = explanation;
@@ -141,4 +140,9 @@ OBAnswer::Choice OMDialogFactory::ShowAlertStrings(std::int32_t alertType, const
     question.mOtherText = other;
     service.Beep();
     return service.Ask(question).mChoice;
+}
+
+std::string OMDialogFactory::ProgramTitle()
+{
+    return OMCBundle().GetInfoString(CFSTR("CFBundleName"));
 }

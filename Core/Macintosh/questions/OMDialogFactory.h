@@ -31,4 +31,6 @@ public:
     static OBAnswer::Choice ShowAlertStrings(std::int32_t alertType, const std::string& message,
                                              const std::string& explanation, const std::string& ok,
                                              const std::string& cancel, const std::string& other);
+    // The title of a question the program asks whichever window is in front: the program's name.
+    static std::string ProgramTitle();
 };

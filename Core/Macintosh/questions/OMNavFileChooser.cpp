@@ -3,6 +3,7 @@
 #include "Core/Common/files/OBPosixFileSpec.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/questions/OBUserInteraction.h"
+#include "Core/Macintosh/questions/OMDialogFactory.h"
 
 #include <algorithm>
 
@@ -89,6 +90,7 @@ bool OMExtensionListed(const std::string& fileName, const std::vector<std::strin
 int OMAskSaveChanges(bool closing, const std::string& documentName)
 {
     OBQuestion question = ChooserQuestion(OBQuestion::Kind::SaveChanges, {});
+    question.mTitle = OMDialogFactory::ProgramTitle();
     question.mText = documentName;
     question.mClosing = closing;
     switch (OBUserInteraction::Get().Ask(question).mChoice) {

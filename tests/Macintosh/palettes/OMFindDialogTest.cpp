@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,6 +99,28 @@ TEST_F(OMFindDialogTest, TheFindTabFindsAndReplacesWhatIsTypedAndShowsItsResults
     FindBuffer::Write("sits");
     mApp.Resume();
     EXPECT_EQ(As<QComboBox>(OMFindWindow::kFindFieldID)->currentText().toStdString(), "sits");
+}
+
+TEST_F(OMFindDialogTest, ReturnInAFieldActsInThePanelAndTypesNothingIntoTheScript)
+{
+    ASSERT_NE(mScript, nullptr);
+    struct Case {
+        CommandT command;
+        SInt32 field;
+        const char* typed;
+        Range found;
+    };
+    for (const Case& c : {Case{kCmdFind, OMFindWindow::kFindFieldID, "sits", {15, 19}},
+                          Case{kCmdGoToParagraph, OMFindWindow::kParStartID, "MA", {21, 23}}}) {
+        Select(0, 0);
+        mApp.ObeyCommand(c.command, nullptr);
+        Values().Set(OMFindController::kGoToParElement, ElementIndex("Character"));
+        Type(c.field, c.typed);
+        QWidget* field = Control(c.field);
+        QTest::keyClick(field->focusProxy() ? field->focusProxy() : field, Qt::Key_Return);
+        EXPECT_EQ(Selection(), c.found) << c.typed;
+        EXPECT_EQ(All(), "bob waits. bob sits.\rMARY\rHi bob.") << c.typed;
+    }
 }
 
 TEST_F(OMFindDialogTest, ThePanelFirstShownAfterASearchFromTheSelectionShowsItsText)

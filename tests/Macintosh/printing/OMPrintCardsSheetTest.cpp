@@ -8,6 +8,7 @@
 #include "tests/Macintosh/SheetFixture.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -102,6 +103,22 @@ TEST_F(OMPrintCardsSheetTest, ANewSheetOpensOnCardStockWithAGridOfThreeByFive)
         EXPECT_FALSE(Enabled(*sheet, pane)) << pane;
     EXPECT_FALSE(sheet->IsLargeCard());
     EXPECT_EQ(sheet->GetOffsetX(), 0);
+}
+
+TEST_F(OMPrintCardsSheetTest, EveryLabelShowsItsWholeTextClearOfTheControls)
+{
+    const std::unique_ptr<Sheet> sheet = Open();
+    QWidget* window = GetWindowWidget(sheet->GetMacWindow());
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect text(label->geometry().topLeft(), QSize(label->fontMetrics().horizontalAdvance(label->text()), 1));
+        EXPECT_LE(text.width(), label->width()) << label->text().toStdString();
+        for (const QWidget* control : controls)
+            if (control != label && control->parentWidget() == label->parentWidget() && !qobject_cast<const QLabel*>(control))
+                EXPECT_FALSE(control->geometry().intersects(text)) << label->text().toStdString();
+    }
 }
 
 TEST_F(OMPrintCardsSheetTest, GridThenThreeUpDisablesTheGridAndKeepsItsValues)

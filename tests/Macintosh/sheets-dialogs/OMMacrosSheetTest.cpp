@@ -12,6 +12,7 @@
 #include "tests/Macintosh/sheets-dialogs/IDTableClick.h"
 
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -131,6 +132,18 @@ TEST_F(OMMacrosSheetTest, ASelectionChangeStoresTheEditsCancelDropsThemAndOKHand
     const std::string path = folder.Path() + "Saved.obxt";
     mDocument->WriteSafely(OBFileSpec(path));
     EXPECT_NE(TemporaryFolder::Read(path).find("INT. HOUSE - "), std::string::npos);
+}
+
+TEST_F(OMMacrosSheetTest, EscapeCancelsTheSheetFromTheTableOrAField)
+{
+    for (const bool inField : {false, true}) {
+        MacroSheet& sheet = Open();
+        Retype(Field(sheet, MacroSheet::kNameID), "HOUSE");
+        QWidget* keys = inField ? Field(sheet, MacroSheet::kNameID).GetWidget() : GetWindowWidget(sheet.GetMacWindow());
+        QTest::keyClick(keys, Qt::Key_Escape);
+        EXPECT_FALSE(sheet.IsOpen()) << inField;
+        EXPECT_EQ(Macros()[0].GetName(), "INT");
+    }
 }
 
 TEST_F(OMMacrosSheetTest, TwentyMacrosGetEveryKeyRewrittenOnOKAndAnotherCountKeepsItsKeys)

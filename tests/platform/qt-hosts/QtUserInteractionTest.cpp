@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -83,6 +85,22 @@ TEST(QtUserInteraction, EscapeCancelsAnAlertWithStandardButtons)
     });
     EXPECT_EQ(service.Ask(Alert(OBQuestion::kStandardButton, OBQuestion::kStandardButton, "")).mChoice,
               OBAnswer::kCancel);
+}
+
+TEST(QtUserInteraction, TextEntryIsWideEnoughForItsTitleBesideTheFramesButtons)
+{
+    QtUserInteraction service;
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::Text;
+    question.mTitle = "Insert Bookmark";
+    int width = 0;
+    WhenModal([&width](QWidget* dialog) {
+        width = dialog->width();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    service.Ask(question);
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    EXPECT_GE(width, title.horizontalAdvance("Insert Bookmark") + 6 * title.height());
 }
 
 TEST(QtUserInteraction, TextEntryAnswersInMacRomanAndCapitalisesWhenAsked)
@@ -265,6 +283,29 @@ TEST(QtUserInteraction, PrintDialogStartsFromTheRecordTellsTheDocumentTypeAndAns
 
     WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_EQ(service.Ask(question).mChoice, OBAnswer::kCancel);
+}
+
+TEST(QtUserInteraction, APrintedFileIsProposedBesideTheDocumentUnlessTheRecordNamesOne)
+{
+    QtUserInteraction service;
+    QTemporaryDir folder;
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::Print;
+    question.mPrint.mDocumentName = "Pilot.obx";
+    question.mPrint.mDocumentFolder = QFile::encodeName(folder.path()).toStdString();
+    const auto proposed = [&service, &question] {
+        QString file;
+        WhenModal([&file](QWidget* dialog) {
+            if (auto* field = dialog->findChild<QLineEdit*>("filename"))
+                file = field->text();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        service.Ask(question);
+        return file;
+    };
+    EXPECT_EQ(proposed(), folder.filePath("Pilot.pdf"));
+    question.mPrint.mOutputFile = QFile::encodeName(folder.filePath("pages.pdf")).toStdString();
+    EXPECT_EQ(proposed(), folder.filePath("pages.pdf"));
 }
 
 TEST(QtUserInteraction, ThePrintDialogsExtensionsEditTheJobsNamedValuesAndOnlyTheirTypesComeBack)

@@ -79,6 +79,7 @@ TEST(OMAskSaveChanges, AnswersOneToSaveThreeNotToSaveTwoToCancel)
     EXPECT_TRUE(responder.LastAsked().mClosing);
     EXPECT_EQ(OMAskSaveChanges(false, "Pilot"), 2);
     EXPECT_EQ(responder.LastAsked().mText, "Pilot");
+    EXPECT_EQ(responder.LastAsked().mTitle, "Ombrel") << "titled as the program's other alerts";
 }
 
 } // namespace
