@@ -107,9 +107,8 @@ public:
         setAttribute(Qt::WA_InputMethodEnabled);
         // Each paint covers its area with the port image, so Qt need not erase it first.
         setAttribute(Qt::WA_OpaquePaintEvent);
-        // A palette stays above the document windows, which the window system would otherwise raise over it.
         if (attributes & kWindowFloatingAttribute)
-            setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+            setWindowFlag(Qt::Tool);
         if (attributes & kWindowNoActivationAttribute) {
             // A tool tip's kind of window is the one no platform activates when it shows.
             setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);

@@ -67,14 +67,6 @@ TEST_F(MacWindowsTest, WindowsComeToTheFrontWhenShownOrSelectedAndLeaveTheListWh
     EXPECT_EQ(GetNextWindow(second), nullptr);
 }
 
-TEST_F(MacWindowsTest, APaletteAsksToStayAboveTheDocumentWindows)
-{
-    const Qt::WindowFlags palette = GetWindowWidget(Make("Navigator", kWindowFloatingAttribute))->windowFlags();
-    EXPECT_TRUE(palette.testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(palette & Qt::WindowType_Mask, Qt::Tool);
-    EXPECT_FALSE(GetWindowWidget(Make("Script"))->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-}
-
 TEST_F(MacWindowsTest, AModifiedWindowShowsItInItsTitleButKeepsItsOwnTitle)
 {
     WindowRef window = Make("Act [*] One");
