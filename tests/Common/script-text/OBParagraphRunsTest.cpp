@@ -93,6 +93,49 @@ TEST_F(OBParagraphRunsTest, ABreakTypedAtTheStartCarriesTheRunDownAndOneTypedIns
     EXPECT_EQ(Ranges(), (std::vector<Range>{{0, 4}}));
 }
 
+// Pasted paragraphs: the runs stay with their paragraphs' own characters, wherever the paste puts them.
+TEST_F(OBParagraphRunsTest, ParagraphsPastedInsideOrAtTheStartOfAParagraphLeaveItsRunOnItsOwnCharacters)
+{
+    struct Case {
+        const char* where;
+        std::int32_t at;
+        Range range;
+        const char* tag;
+    };
+    for (const Case& c : {Case{"inside", 9, {6, 13}, R"(<Tag Offset="2"/>)"},
+                          Case{"at the start", 6, {25, 37}, R"(<Tag Offset="4"/>)"}}) {
+        SCOPED_TRACE(c.where);
+        mText = std::make_unique<OBTxeWrapper>();
+        mRuns = OBSPParagraphDataMgr();
+        mRuns.SetText(mText.get());
+        Insert(mText->EngineDocument(), "AAAAA\rBBBBBBBBB\r");
+        MakeRuns({6});
+        auto source = OBXMLFactory::Instance()->Create();
+        ASSERT_TRUE(source->Parse(R"(<Tag Offset="2"/>)"));
+        mRuns.RunAt(0)->GetUserData()->emplace_back();
+        OBXMLUserData::Keep(mRuns.RunAt(0)->GetUserData()->back(), *source);
+        InsertAt(c.at, "one\rtwo\rthree\rfour\rfi");
+        ASSERT_EQ(Ranges(), std::vector<Range>{c.range});
+        EXPECT_EQ(NumberAt(0), "6");
+        const std::string kept = mRuns.RunAt(0)->GetUserData()->front()->Serialise();
+        EXPECT_NE(kept.find(c.tag), std::string::npos) << kept;
+    }
+}
+
+TEST_F(OBParagraphRunsTest, DeletingTheParagraphsBeforeARunLeavesItsUserDataAsItWas)
+{
+    Insert(mText->EngineDocument(), "AAAAA\rBBBBB\rCCCCC\r");
+    MakeRuns({12});
+    auto source = OBXMLFactory::Instance()->Create();
+    ASSERT_TRUE(source->Parse(R"(<Tag Offset="2" Length="3"/>)"));
+    mRuns.RunAt(0)->GetUserData()->emplace_back();
+    OBXMLUserData::Keep(mRuns.RunAt(0)->GetUserData()->back(), *source);
+    DeleteRange(6, 12);
+    ASSERT_EQ(Ranges(), (std::vector<Range>{{6, 12}}));
+    const std::string kept = mRuns.RunAt(0)->GetUserData()->front()->Serialise();
+    EXPECT_NE(kept.find(R"(<Tag Offset="2" Length="3"/>)"), std::string::npos) << kept;
+}
+
 TEST_F(OBParagraphRunsTest, DeletingTheBreakBetweenTwoRunsKeepsTheFirstOnTheJoinedParagraph)
 {
     Insert(mText->EngineDocument(), "AAAAA\rBBBBB\r");
@@ -125,7 +168,6 @@ TEST_F(OBParagraphRunsTest, OnlyTheRunHoldingAnEditMovesTheOffsetsOfItsUserData)
 {
     Insert(mText->EngineDocument(), "AAAAA\rBBBBB\r");
     MakeRuns({0, 6});
-    std::vector<std::shared_ptr<OBXML>> kept;
     for (std::int32_t index = 0; index < 2; ++index) {
         auto source = OBXMLFactory::Instance()->Create();
         source->NewDocument("UserData");
@@ -133,9 +175,10 @@ TEST_F(OBParagraphRunsTest, OnlyTheRunHoldingAnEditMovesTheOffsetsOfItsUserData)
         source->SetAttribute("Offset", 3);
         mRuns.RunAt(index)->GetUserData()->emplace_back();
         OBXMLUserData::Keep(mRuns.RunAt(index)->GetUserData()->back(), *source);
-        kept.push_back(mRuns.RunAt(index)->GetUserData()->back());
     }
     InsertAt(8, "xx");
+    const std::shared_ptr<OBXML> kept[] = {mRuns.RunAt(0)->GetUserData()->front(),
+                                           mRuns.RunAt(1)->GetUserData()->front()};
 
     auto offsetOf = [](OBXML& document) {
         const OBXMLNode start = document.GetCurrentNode();
