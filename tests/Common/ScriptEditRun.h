@@ -271,14 +271,16 @@ protected:
         });
         return off;
     }
-    // The words the tags cover, paragraph by paragraph, and the kept data of dual dialogue blocks.
+    // The words the tags cover, paragraph by paragraph, and the kept data of dual dialogue blocks. A tag with
+    // nothing left of its word may be gone.
     std::string TaggedWords()
     {
         std::string words;
         ForEachTaggedParagraph([&words](const std::string& characters, const std::vector<Tag>& tags) {
             words += "|";
             for (const Tag& tag : tags)
-                words += TaggedWord(tag.number) + "=" + Covered(characters, tag) + ",";
+                if (const std::string covered = Covered(characters, tag); !covered.empty())
+                    words += TaggedWord(tag.number) + "=" + covered + ",";
         });
         for (const OBSPParagraphRun& run : Text().Data().Data().mParagraphDataMgr.GetRuns())
             for (const OBXMLUserDataList& block : run.GetBlockUserData())

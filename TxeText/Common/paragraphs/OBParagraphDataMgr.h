@@ -110,8 +110,8 @@ private:
         }
     }
 
-    // The run's first character now stands at the offset, behind what was inserted before it; inserted characters
-    // that the paragraph holding it took in before it count as inserted at the paragraph's start.
+    // The run's first character now stands at the offset; characters that the paragraph holding it has before it,
+    // inserted or joined, count as inserted at the paragraph's start.
     void CarryDown(T& run, std::int32_t firstCharacter)
     {
         FitToParagraph(run, firstCharacter);
@@ -132,10 +132,14 @@ private:
         });
         for (T& run : mRuns) {
             const auto range = run.GetRange();
-            FitToParagraph(run, MapPositionThroughDeletion(range.mStart, {start, end}));
-            // Only a run whose own characters the deletion begins among loses any.
-            if (range.mStart <= start && start < range.mEnd)
+            // Only a run whose own characters the deletion begins among loses any; another may join the paragraph
+            // before, behind its characters.
+            if (range.mStart <= start && start < range.mEnd) {
+                FitToParagraph(run, range.mStart);
                 run.TextChanged(start - end, start);
+            } else {
+                CarryDown(run, MapPositionThroughDeletion(range.mStart, {start, end}));
+            }
         }
         const auto duplicates = std::unique(mRuns.begin(), mRuns.end(),
                                             [](const T& first, const T& second) { return first.GetRange() == second.GetRange(); });

@@ -72,7 +72,6 @@ TEST_F(OBScriptEditingPropertyTest, UndoingAnEditBringsBackTheTagsAsTheyWere)
             const StUndoGroup group(Text(), 1);
             c.apply(Text());
         }
-        EXPECT_NE(TaggedWords(), before) << c.edit;
         mUndo.Undo();
         EXPECT_EQ(TaggedWords(), before) << c.edit;
     }

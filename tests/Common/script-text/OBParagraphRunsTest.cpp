@@ -122,18 +122,33 @@ TEST_F(OBParagraphRunsTest, ParagraphsPastedInsideOrAtTheStartOfAParagraphLeaveI
     }
 }
 
-TEST_F(OBParagraphRunsTest, DeletingTheParagraphsBeforeARunLeavesItsUserDataAsItWas)
+// Deleted paragraphs before a run leave its tags as they were; a deleted break before it joins its characters to the
+// paragraph before, behind that paragraph's own.
+TEST_F(OBParagraphRunsTest, DeletingBeforeARunLeavesItsUserDataOnItsOwnCharacters)
 {
-    Insert(mText->EngineDocument(), "AAAAA\rBBBBB\rCCCCC\r");
-    MakeRuns({12});
-    auto source = OBXMLFactory::Instance()->Create();
-    ASSERT_TRUE(source->Parse(R"(<Tag Offset="2" Length="3"/>)"));
-    mRuns.RunAt(0)->GetUserData()->emplace_back();
-    OBXMLUserData::Keep(mRuns.RunAt(0)->GetUserData()->back(), *source);
-    DeleteRange(6, 12);
-    ASSERT_EQ(Ranges(), (std::vector<Range>{{6, 12}}));
-    const std::string kept = mRuns.RunAt(0)->GetUserData()->front()->Serialise();
-    EXPECT_NE(kept.find(R"(<Tag Offset="2" Length="3"/>)"), std::string::npos) << kept;
+    struct Case {
+        const char* deletion;
+        Range deleted;
+        Range run;
+        const char* tag;
+    };
+    for (const Case& c : {Case{"paragraphs", {6, 12}, {6, 12}, R"(<Tag Offset="2" Length="3"/>)"},
+                          Case{"a break", {10, 12}, {6, 16}, R"(<Tag Offset="6" Length="3"/>)"}}) {
+        SCOPED_TRACE(c.deletion);
+        mText = std::make_unique<OBTxeWrapper>();
+        mRuns = OBSPParagraphDataMgr();
+        mRuns.SetText(mText.get());
+        Insert(mText->EngineDocument(), "AAAAA\rBBBBB\rCCCCC\r");
+        MakeRuns({12});
+        auto source = OBXMLFactory::Instance()->Create();
+        ASSERT_TRUE(source->Parse(R"(<Tag Offset="2" Length="3"/>)"));
+        mRuns.RunAt(0)->GetUserData()->emplace_back();
+        OBXMLUserData::Keep(mRuns.RunAt(0)->GetUserData()->back(), *source);
+        DeleteRange(c.deleted.mStart, c.deleted.mEnd);
+        ASSERT_EQ(Ranges(), std::vector<Range>{c.run});
+        const std::string kept = mRuns.RunAt(0)->GetUserData()->front()->Serialise();
+        EXPECT_NE(kept.find(c.tag), std::string::npos) << kept;
+    }
 }
 
 TEST_F(OBParagraphRunsTest, DeletingTheBreakBetweenTwoRunsKeepsTheFirstOnTheJoinedParagraph)
