@@ -58,6 +58,20 @@ protected:
     {
         return static_cast<OBSPParagraphRun*>(mRuns.RunAt(index))->GetNumber();
     }
+    // A fresh text with one run, over the paragraph holding the offset, that keeps the tag.
+    void StartTagged(const std::string& text, std::int32_t offset, const std::string& tag)
+    {
+        mText = std::make_unique<OBTxeWrapper>();
+        mRuns = OBSPParagraphDataMgr();
+        mRuns.SetText(mText.get());
+        Insert(mText->EngineDocument(), text);
+        MakeRuns({offset});
+        auto source = OBXMLFactory::Instance()->Create();
+        ASSERT_TRUE(source->Parse(tag));
+        mRuns.RunAt(0)->GetUserData()->emplace_back();
+        OBXMLUserData::Keep(mRuns.RunAt(0)->GetUserData()->back(), *source);
+    }
+    std::string FirstRunTag() { return mRuns.RunAt(0)->GetUserData()->front()->Serialise(); }
 
     std::unique_ptr<OBTxeWrapper> mText;
     OBSPParagraphDataMgr mRuns;
@@ -105,20 +119,11 @@ TEST_F(OBParagraphRunsTest, ParagraphsPastedInsideOrAtTheStartOfAParagraphLeaveI
     for (const Case& c : {Case{"inside", 9, {6, 13}, R"(<Tag Offset="2"/>)"},
                           Case{"at the start", 6, {25, 37}, R"(<Tag Offset="4"/>)"}}) {
         SCOPED_TRACE(c.where);
-        mText = std::make_unique<OBTxeWrapper>();
-        mRuns = OBSPParagraphDataMgr();
-        mRuns.SetText(mText.get());
-        Insert(mText->EngineDocument(), "AAAAA\rBBBBBBBBB\r");
-        MakeRuns({6});
-        auto source = OBXMLFactory::Instance()->Create();
-        ASSERT_TRUE(source->Parse(R"(<Tag Offset="2"/>)"));
-        mRuns.RunAt(0)->GetUserData()->emplace_back();
-        OBXMLUserData::Keep(mRuns.RunAt(0)->GetUserData()->back(), *source);
+        StartTagged("AAAAA\rBBBBBBBBB\r", 6, R"(<Tag Offset="2"/>)");
         InsertAt(c.at, "one\rtwo\rthree\rfour\rfi");
         ASSERT_EQ(Ranges(), std::vector<Range>{c.range});
         EXPECT_EQ(NumberAt(0), "6");
-        const std::string kept = mRuns.RunAt(0)->GetUserData()->front()->Serialise();
-        EXPECT_NE(kept.find(c.tag), std::string::npos) << kept;
+        EXPECT_NE(FirstRunTag().find(c.tag), std::string::npos) << FirstRunTag();
     }
 }
 
@@ -135,19 +140,10 @@ TEST_F(OBParagraphRunsTest, DeletingBeforeARunLeavesItsUserDataOnItsOwnCharacter
     for (const Case& c : {Case{"paragraphs", {6, 12}, {6, 12}, R"(<Tag Offset="2" Length="3"/>)"},
                           Case{"a break", {10, 12}, {6, 16}, R"(<Tag Offset="6" Length="3"/>)"}}) {
         SCOPED_TRACE(c.deletion);
-        mText = std::make_unique<OBTxeWrapper>();
-        mRuns = OBSPParagraphDataMgr();
-        mRuns.SetText(mText.get());
-        Insert(mText->EngineDocument(), "AAAAA\rBBBBB\rCCCCC\r");
-        MakeRuns({12});
-        auto source = OBXMLFactory::Instance()->Create();
-        ASSERT_TRUE(source->Parse(R"(<Tag Offset="2" Length="3"/>)"));
-        mRuns.RunAt(0)->GetUserData()->emplace_back();
-        OBXMLUserData::Keep(mRuns.RunAt(0)->GetUserData()->back(), *source);
+        StartTagged("AAAAA\rBBBBB\rCCCCC\r", 12, R"(<Tag Offset="2" Length="3"/>)");
         DeleteRange(c.deleted.mStart, c.deleted.mEnd);
         ASSERT_EQ(Ranges(), std::vector<Range>{c.run});
-        const std::string kept = mRuns.RunAt(0)->GetUserData()->front()->Serialise();
-        EXPECT_NE(kept.find(c.tag), std::string::npos) << kept;
+        EXPECT_NE(FirstRunTag().find(c.tag), std::string::npos) << FirstRunTag();
     }
 }
 
