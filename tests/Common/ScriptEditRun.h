@@ -1,6 +1,8 @@
 // Seeded runs of a writer's edits on a generated script (typing, returns, element changes, deletes, pastes, notes,
-// dual dialogue, scene moves, revision mode, undo and redo), then the script saved in either format and opened
-// again, and compared with itself as it was in memory.
+// dual dialogue, scene moves, revision mode, scene titles and summaries as the inspector sets them, scene numbers,
+// undo and redo), then the script saved in either format and opened again, and compared with itself as it was in
+// memory. Another program tagged a word of each paragraph: after every edit, save and opening, each tag still
+// covers its word wherever the word stands whole in the tag's paragraph.
 #pragma once
 
 #include "tests/Common/OBScriptFixture.h"
@@ -17,11 +19,16 @@
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
+#include "Core/Common/xml/OBXMLFactory.h"
 #include "Core/Common/xml/OBXMLUserData.h"
-#include "TxeText/Common/pages/OBMultiPageText.h"
 #include "TxeText/Common/clipboard/OBTxeScrapBase.h"
+#include "TxeText/Common/pages/OBMultiPageText.h"
+#include "TxeText/Common/paragraphs/OBAbstractParagraphRun.h"
+#include "TxeText/Common/paragraphs/OBParagraphUserData.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -161,6 +168,14 @@ protected:
     }
     ScriptView View() { return View(Text()); }
 
+    // The word that the tag of the paragraph numbered so covers: no edit of another such word makes it.
+    static std::string TaggedWord(int number)
+    {
+        char word[8];
+        std::snprintf(word, sizeof word, "@%02d@", number % 100);
+        return word;
+    }
+
     void Fill(std::mt19937& random)
     {
         static const char* const kWords[] = {"rain", "ANN", "door", "BOB", "night", "Go.", "(low)", "light"};
@@ -170,11 +185,16 @@ protected:
         const OBTextUpdateGuard quiet(Text(), 0);
         std::string characters;
         std::vector<std::int32_t> elements;
+        std::vector<OBXMLUserDataList> tags;
         const int scenes = 2 + static_cast<int>(random() % 2);
         for (int scene = 0; scene < scenes; ++scene)
             for (const std::int32_t type : types) {
-                characters += (characters.empty() ? "" : "\r") + std::string(kWords[random() % 8]) + " " + kWords[random() % 8];
+                const std::string first = kWords[random() % 8];
+                const int number = static_cast<int>(tags.size());
+                characters += (characters.empty() ? "" : "\r") + first + " " + TaggedWord(number) + " " +
+                              kWords[random() % 8];
                 elements.push_back(type);
+                tags.push_back(TagOf(number, static_cast<int>(first.size()) + 1));
             }
         Text().InsertString(characters, OBRangeSpec(0));
         std::int32_t start = 0;
@@ -182,7 +202,102 @@ protected:
             mScript->SetElementOfRange(*Text().Elements().FindByType(type), OBRangeSpec(start), true);
             start = Text().ParagraphRangeAt(start).mEnd;
         }
+        OBParagraphUserData::GiveToParagraphs(Text(), 0, Text().TextLength(), tags);
         OBParagraphRef(&Text(), 0).SetSceneTitle("Opening");
+    }
+
+    // What the tagging program keeps in a paragraph for a tag of the numbered word at the offset.
+    static OBXMLUserDataList TagOf(int number, int offset)
+    {
+        const std::string at = std::to_string(offset);
+        auto xml = OBXMLFactory::Instance()->Create();
+        EXPECT_TRUE(xml->Parse("<UserParagraphData><QuendarParagraphData><QuendarElementInstance Offset=\"" + at +
+                               "\" ElementID=\"" + std::to_string(number) + "\" Start=\"" + at +
+                               "\" Length=\"4\"/></QuendarParagraphData></UserParagraphData>"));
+        OBXMLUserDataList kept(1);
+        OBXMLUserData::Keep(kept.front(), *xml);
+        return kept;
+    }
+
+    // Each tag with an offset in the run's data: its word's number, offset and length.
+    struct Tag {
+        int number;
+        int offset;
+        int length;
+    };
+    static void CollectTags(OBXML& kept, std::vector<Tag>& tags)
+    {
+        if (kept.GetNodeName() == "QuendarElementInstance" && kept.HasAttribute("Offset"))
+            tags.push_back({kept.GetIntAttribute("ElementID"), kept.GetIntAttribute("Offset"),
+                            kept.GetIntAttribute("Length")});
+        if (!kept.MoveToFirstChild())
+            return;
+        do
+            CollectTags(kept, tags);
+        while (kept.MoveToNextSibling());
+        kept.MoveToParent();
+    }
+    static std::string Covered(const std::string& characters, const Tag& tag)
+    {
+        if (tag.offset < 0 || tag.length < 0 || tag.offset > static_cast<int>(characters.size()))
+            return "";
+        return characters.substr(static_cast<std::size_t>(tag.offset), static_cast<std::size_t>(tag.length));
+    }
+    // Visits each paragraph of the text, with its characters, objects included, and its tags.
+    void ForEachTaggedParagraph(const std::function<void(const std::string&, const std::vector<Tag>&)>& visit)
+    {
+        for (std::int32_t start = 0; start <= Text().TextLength();) {
+            const OBGenericRange<int> paragraph = Text().ParagraphWithoutReturn(start);
+            std::vector<Tag> tags;
+            if (const OBAbstractParagraphRun* run = OBParagraphUserData::FindRun(Text(), paragraph, false))
+                for (const std::shared_ptr<OBXML>& kept : *run->GetUserData())
+                    CollectTags(*kept, tags);
+            visit(Text().GetText(OBRangeSpec(paragraph), false, false), tags);
+            start = paragraph.mEnd + 1;
+        }
+    }
+    // Where a tag does not cover its word though the word stands whole in the tag's paragraph; empty when every
+    // tag covers it. A tag whose word an edit broke may cover what is left of it, or be gone.
+    std::string TagsOffTheirWords()
+    {
+        std::string off;
+        ForEachTaggedParagraph([&off](const std::string& characters, const std::vector<Tag>& tags) {
+            for (const Tag& tag : tags) {
+                const std::string word = TaggedWord(tag.number);
+                const std::string covered = Covered(characters, tag);
+                if (characters.find(word) != std::string::npos && covered != word)
+                    off += " tag " + word + " covers \"" + covered + "\" of \"" + characters + "\";";
+            }
+        });
+        return off;
+    }
+    // The words the tags cover, paragraph by paragraph, and the kept data of dual dialogue blocks. A tag with
+    // nothing left of its word may be gone.
+    std::string TaggedWords()
+    {
+        std::string words;
+        ForEachTaggedParagraph([&words](const std::string& characters, const std::vector<Tag>& tags) {
+            words += "|";
+            for (const Tag& tag : tags)
+                if (const std::string covered = Covered(characters, tag); !covered.empty())
+                    words += TaggedWord(tag.number) + "=" + covered + ",";
+        });
+        for (const OBSPParagraphRun& run : Text().Data().Data().mParagraphDataMgr.GetRuns())
+            for (const OBXMLUserDataList& block : run.GetBlockUserData())
+                for (const std::shared_ptr<OBXML>& kept : block)
+                    words += kept->Serialise();
+        return words;
+    }
+    // Each scene's number, title and summary.
+    std::string SceneProperties()
+    {
+        mScript->SceneListChanged();
+        std::string properties;
+        for (std::int32_t index = 0; index < mScript->GetSceneCount(); ++index) {
+            const OBParagraphRef scene = mScript->GetScene(index);
+            properties += "|" + scene.SceneNumberText() + "/" + scene.SceneTitle() + "/" + scene.SceneSummary();
+        }
+        return properties;
     }
 
     // An offset between characters that no object's two characters straddle.
@@ -200,8 +315,14 @@ protected:
         static const std::int32_t kTypes[] = {OBElement::kSceneHeading, OBElement::kAction, OBElement::kCharacter,
                                               OBElement::kDialogue, OBElement::kParenthetical, OBElement::kTransition};
         const std::int32_t at = Offset(random);
+        const std::uint32_t kind = random() % 13;
+        // The scene properties keep undo steps and marks of their own, beside the text's.
+        if (kind >= 9 && kind <= 11) {
+            EditScene(kind, random);
+            return;
+        }
         const StUndoGroup group(Text(), 1);
-        switch (random() % 9) {
+        switch (kind) {
         case 0: Text().InsertText("word ", OBRangeSpec(at), false, false); break;
         case 1: Text().InsertText("\r", OBRangeSpec(at), false, false); break;
         case 2:
@@ -232,12 +353,45 @@ protected:
                 OBEmbeddedDualDialogue::MakeFromExpanded(Text(), Text().ParagraphRangeAt(at).mStart);
             break;
         case 7: MoveScene(random); break;
+        case 12: Text().InsertText("word ", OBRangeSpec(TagStart(random).value_or(at)), false, false); break;
         default: {
             OBRevisionMgr& revisions = Text().Data().Data().mRevisionMgr;
             revisions.SetRevisionMode(!revisions.GetRevisionMode());
             break;
         }
         }
+    }
+
+    // A title or summary set as the inspector sets it, or a scene number given, each an undo step of its own.
+    void EditScene(std::uint32_t kind, std::mt19937& random)
+    {
+        mScript->UpdateSceneListNow();
+        if (mScript->GetSceneCount() == 0)
+            return;
+        const auto count = static_cast<std::uint32_t>(mScript->GetSceneCount());
+        const OBParagraphRef scene = mScript->GetScene(static_cast<std::int32_t>(random() % count));
+        const std::string text = std::to_string(random() % 100);
+        if (kind == 9)
+            mScript->EditSceneTitle(scene, "Title " + text);
+        else if (kind == 10)
+            mScript->EditSceneSummary(scene, "Summary " + text);
+        else
+            mScript->EditSceneNumber(scene, text);
+    }
+
+    // Where a tag with an offset starts in the text, one of them at random; none when no paragraph keeps one.
+    std::optional<std::int32_t> TagStart(std::mt19937& random)
+    {
+        std::vector<std::int32_t> starts;
+        std::int32_t paragraphStart = 0;
+        ForEachTaggedParagraph([&](const std::string& characters, const std::vector<Tag>& tags) {
+            for (const Tag& tag : tags)
+                starts.push_back(paragraphStart + tag.offset);
+            paragraphStart += static_cast<std::int32_t>(characters.size()) + 1;
+        });
+        if (starts.empty())
+            return std::nullopt;
+        return starts[random() % starts.size()];
     }
 
     // As a drop in the outline moves it.
@@ -287,8 +441,12 @@ public:
                 UndoOrRedo(random);
             else
                 Edit(random);
+            if (const std::string off = TagsOffTheirWords(); !off.empty())
+                return "after step " + std::to_string(step) + ":" + off;
         }
         const ScriptView edited = View();
+        const std::string tagged = TaggedWords();
+        const std::string scenes = SceneProperties();
         const std::string saved = SavedObx();
         mUndo.Clear();
         const std::unique_ptr<OBScript> inMemory = std::move(mScript);
@@ -296,9 +454,17 @@ public:
             return "obx not read";
         if (!(View() == edited))
             return Differs("obx", edited);
+        if (const std::string words = TaggedWords(); words != tagged)
+            return "obx tags " + words + "\nfor " + tagged;
+        if (const std::string read = SceneProperties(); read != scenes)
+            return "obx scenes " + read + "\nfor " + scenes;
         if (const std::string changed = Changes(*inMemory); !changed.empty())
             return changed;
         SaveAndReadAgain(Text());
+        if (const std::string read = SceneProperties(); read != scenes)
+            return "obr scenes " + read + "\nfor " + scenes;
+        if (const std::string off = TagsOffTheirWords(); !off.empty())
+            return "obr:" + off;
         return View() == edited ? std::string() : Differs("obr", edited);
     }
 

@@ -92,6 +92,22 @@ void Keep(std::shared_ptr<OBXML>& kept, const OBXML& xml)
     kept = xml.CopyToNewDocument();
 }
 
+OBXMLUserDataList Copied(const OBXMLUserDataList& keptList)
+{
+    OBXMLUserDataList copies;
+    for (const std::shared_ptr<OBXML>& kept : keptList) {
+        const OBXMLNode start = kept->GetCurrentNode();
+        bool onElement = kept->MoveToFirstChild();
+        while (onElement && kept->GetNodeType() != OBXMLNodeType::kElement)
+            onElement = kept->MoveToNextSibling();
+        if (!onElement)
+            kept->SetCurrentNode(start);
+        Keep(copies.emplace_back(), *kept);
+        kept->SetCurrentNode(start);
+    }
+    return copies;
+}
+
 void MapOffsets(OBXML& kept, const OffsetMap& map)
 {
     const OBXMLNode start = kept.GetCurrentNode();

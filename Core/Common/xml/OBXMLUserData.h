@@ -17,6 +17,8 @@ namespace OBXMLUserData {
 
 // `kept` becomes a new document holding a copy of the cursor's current element.
 void Keep(std::shared_ptr<OBXML>& kept, const OBXML& xml);
+// New documents holding copies of the kept elements, in order, for edits that must leave these as they are.
+OBXMLUserDataList Copied(const OBXMLUserDataList& keptList);
 
 // How a place in the paragraph is taken: "Offset" alone names the character at it; with a "Length" above 0 the
 // element covers that many characters from it, its start going with the character after it and its end with the

@@ -15,7 +15,8 @@ class OBAbstractParagraphRun {
 public:
     virtual ~OBAbstractParagraphRun() = 0;
 
-    // Tells the kept user data of a change at the offset when the offset lies within the range, ends included.
+    // Tells the kept user data of a change at the offset when the offset lies within the range, ends included;
+    // user data shared with copies of the run is copied first, so that the copies keep it as it was.
     virtual void TextChanged(std::int32_t delta, std::int32_t offset);
     // The range, sharing the user data; kinds with fields of their own throw std::bad_cast for another kind.
     virtual void AssignFrom(const OBAbstractParagraphRun& source);
@@ -31,7 +32,7 @@ public:
     void Shift(std::int32_t delta) { mRange = {mRange.mStart + delta, mRange.mEnd + delta}; }
     bool operator==(const OBAbstractParagraphRun& other) const { return mRange == other.mRange; }
 
-    // Shared by copies of the run.
+    // Shared by copies of the run until an edit of the text changes it.
     const std::shared_ptr<OBXMLUserDataList>& GetUserData() const { return mUserData; }
     // A list of the run's own, leaving copies made before with the list they had.
     void SetUserData(OBXMLUserDataList list) { mUserData = std::make_shared<OBXMLUserDataList>(std::move(list)); }
@@ -42,6 +43,8 @@ protected:
     OBAbstractParagraphRun& operator=(const OBAbstractParagraphRun&) = default;
 
 private:
+    bool IsUserDataShared() const;
+
     OBGenericRange<std::int32_t> mRange = OBGenericRange<std::int32_t>::None();
     std::shared_ptr<OBXMLUserDataList> mUserData = std::make_shared<OBXMLUserDataList>();
 };

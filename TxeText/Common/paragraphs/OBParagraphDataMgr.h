@@ -85,8 +85,9 @@ private:
         return count;
     }
 
-    // A run whose paragraph received the characters grows with it; a break typed at a paragraph's very start
-    // carries the run down with its text; later runs only move.
+    // A run whose paragraph received the characters inside grows with it; one whose characters all follow the
+    // insertion moves with them, so that a break typed at a paragraph's very start carries the run down with its
+    // text; later runs only move.
     void Inserted(std::int32_t offset, std::int32_t delta)
     {
         auto receives = [offset](const T& run) {
@@ -94,18 +95,29 @@ private:
             return range.mEnd > offset || (run.IsEmptyRange() && range.mStart == offset);
         };
         auto changed = std::find_if(mRuns.begin(), mRuns.end(), receives);
-        if (changed == mRuns.end()) {
+        if (changed == mRuns.end())
             changed = std::prev(mRuns.end());
-            FitToParagraph(*changed, changed->GetRange().mStart);
+        const std::int32_t start = changed->GetRange().mStart;
+        if (changed->IsEmptyRange() || start < offset || changed->GetRange().mEnd <= offset) {
+            FitToParagraph(*changed, start);
+            changed->TextChanged(delta, offset);
         } else {
-            const std::int32_t start = changed->GetRange().mStart;
-            FitToParagraph(*changed, changed->IsEmptyRange() ? start : start + delta);
+            CarryDown(*changed, start + delta);
         }
-        changed->TextChanged(delta, offset);
         for (auto later = std::next(changed); later != mRuns.end(); ++later) {
             const auto range = later->GetRange();
             later->SetRange({range.mStart + delta, range.mEnd + delta});
         }
+    }
+
+    // The run's first character now stands at the offset; characters that the paragraph holding it has before it,
+    // inserted or joined, count as inserted at the paragraph's start.
+    void CarryDown(T& run, std::int32_t firstCharacter)
+    {
+        FitToParagraph(run, firstCharacter);
+        const std::int32_t paragraphStart = run.GetRange().mStart;
+        if (paragraphStart < firstCharacter)
+            run.TextChanged(firstCharacter - paragraphStart, paragraphStart);
     }
 
     // Runs of paragraphs deleted whole go, and so do those of paragraphs whose start alone was deleted: what is left
@@ -119,8 +131,15 @@ private:
                    ((start <= range.mStart && range.mEnd <= end) || (start < range.mStart && range.mStart < end));
         });
         for (T& run : mRuns) {
-            FitToParagraph(run, MapPositionThroughDeletion(run.GetRange().mStart, {start, end}));
-            run.TextChanged(start - end, start);
+            const auto range = run.GetRange();
+            // Only a run whose own characters the deletion begins among loses any; another may join the paragraph
+            // before, behind its characters.
+            if (range.mStart <= start && start < range.mEnd) {
+                FitToParagraph(run, range.mStart);
+                run.TextChanged(start - end, start);
+            } else {
+                CarryDown(run, MapPositionThroughDeletion(range.mStart, {start, end}));
+            }
         }
         const auto duplicates = std::unique(mRuns.begin(), mRuns.end(),
                                             [](const T& first, const T& second) { return first.GetRange() == second.GetRange(); });

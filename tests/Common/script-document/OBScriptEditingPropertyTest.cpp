@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class OBScriptEditingPropertyTest : public ScriptEditRun {};
@@ -42,6 +45,36 @@ TEST_F(OBScriptEditingPropertyTest, AnOpenedScriptEndingInDualDialogueKeepsThePa
         Text().EndDualDialogueOutput();
     }
     EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(0)), OBElement::kAction);
+}
+
+// Undo keeps copies of the paragraph runs; an edit moving the tags of the script must leave those copies' tags as
+// they were, so that undoing it brings the tags back with the text.
+TEST_F(OBScriptEditingPropertyTest, UndoingAnEditBringsBackTheTagsAsTheyWere)
+{
+    struct Case {
+        const char* edit;
+        std::function<void(OBSPText&)> apply;
+    };
+    const Case cases[] = {
+        {"deleting inside the word", [](OBSPText& text) { text.DeleteText(OBRangeSpec(4, 6)); }},
+        {"deleting the word whole", [](OBSPText& text) { text.DeleteText(OBRangeSpec(2, 8)); }},
+        {"typing at its start", [](OBSPText& text) { text.InsertText("word ", OBRangeSpec(3), false, false); }},
+        {"a return typed inside it", [](OBSPText& text) { text.InsertText("\r", OBRangeSpec(5), false, false); }},
+    };
+    for (const Case& c : cases) {
+        NewScript();
+        Text().InsertString("Go @07@ now\rOut.", OBRangeSpec(0));
+        const std::vector<OBXMLUserDataList> tags{TagOf(7, 3)};
+        OBParagraphUserData::GiveToParagraphs(Text(), 0, Text().TextLength(), tags);
+        mUndo.Clear();
+        const std::string before = TaggedWords();
+        {
+            const StUndoGroup group(Text(), 1);
+            c.apply(Text());
+        }
+        mUndo.Undo();
+        EXPECT_EQ(TaggedWords(), before) << c.edit;
+    }
 }
 
 } // namespace

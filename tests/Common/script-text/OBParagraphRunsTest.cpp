@@ -58,6 +58,20 @@ protected:
     {
         return static_cast<OBSPParagraphRun*>(mRuns.RunAt(index))->GetNumber();
     }
+    // A fresh text with one run, over the paragraph holding the offset, that keeps the tag.
+    void StartTagged(const std::string& text, std::int32_t offset, const std::string& tag)
+    {
+        mText = std::make_unique<OBTxeWrapper>();
+        mRuns = OBSPParagraphDataMgr();
+        mRuns.SetText(mText.get());
+        Insert(mText->EngineDocument(), text);
+        MakeRuns({offset});
+        auto source = OBXMLFactory::Instance()->Create();
+        ASSERT_TRUE(source->Parse(tag));
+        mRuns.RunAt(0)->GetUserData()->emplace_back();
+        OBXMLUserData::Keep(mRuns.RunAt(0)->GetUserData()->back(), *source);
+    }
+    std::string FirstRunTag() { return mRuns.RunAt(0)->GetUserData()->front()->Serialise(); }
 
     std::unique_ptr<OBTxeWrapper> mText;
     OBSPParagraphDataMgr mRuns;
@@ -93,6 +107,46 @@ TEST_F(OBParagraphRunsTest, ABreakTypedAtTheStartCarriesTheRunDownAndOneTypedIns
     EXPECT_EQ(Ranges(), (std::vector<Range>{{0, 4}}));
 }
 
+// Pasted paragraphs: the runs stay with their paragraphs' own characters, wherever the paste puts them.
+TEST_F(OBParagraphRunsTest, ParagraphsPastedInsideOrAtTheStartOfAParagraphLeaveItsRunOnItsOwnCharacters)
+{
+    struct Case {
+        const char* where;
+        std::int32_t at;
+        Range range;
+        const char* tag;
+    };
+    for (const Case& c : {Case{"inside", 9, {6, 13}, R"(<Tag Offset="2"/>)"},
+                          Case{"at the start", 6, {25, 37}, R"(<Tag Offset="4"/>)"}}) {
+        SCOPED_TRACE(c.where);
+        StartTagged("AAAAA\rBBBBBBBBB\r", 6, R"(<Tag Offset="2"/>)");
+        InsertAt(c.at, "one\rtwo\rthree\rfour\rfi");
+        ASSERT_EQ(Ranges(), std::vector<Range>{c.range});
+        EXPECT_EQ(NumberAt(0), "6");
+        EXPECT_NE(FirstRunTag().find(c.tag), std::string::npos) << FirstRunTag();
+    }
+}
+
+// Deleted paragraphs before a run leave its tags as they were; a deleted break before it joins its characters to the
+// paragraph before, behind that paragraph's own.
+TEST_F(OBParagraphRunsTest, DeletingBeforeARunLeavesItsUserDataOnItsOwnCharacters)
+{
+    struct Case {
+        const char* deletion;
+        Range deleted;
+        Range run;
+        const char* tag;
+    };
+    for (const Case& c : {Case{"paragraphs", {6, 12}, {6, 12}, R"(<Tag Offset="2" Length="3"/>)"},
+                          Case{"a break", {10, 12}, {6, 16}, R"(<Tag Offset="6" Length="3"/>)"}}) {
+        SCOPED_TRACE(c.deletion);
+        StartTagged("AAAAA\rBBBBB\rCCCCC\r", 12, R"(<Tag Offset="2" Length="3"/>)");
+        DeleteRange(c.deleted.mStart, c.deleted.mEnd);
+        ASSERT_EQ(Ranges(), std::vector<Range>{c.run});
+        EXPECT_NE(FirstRunTag().find(c.tag), std::string::npos) << FirstRunTag();
+    }
+}
+
 TEST_F(OBParagraphRunsTest, DeletingTheBreakBetweenTwoRunsKeepsTheFirstOnTheJoinedParagraph)
 {
     Insert(mText->EngineDocument(), "AAAAA\rBBBBB\r");
@@ -125,7 +179,6 @@ TEST_F(OBParagraphRunsTest, OnlyTheRunHoldingAnEditMovesTheOffsetsOfItsUserData)
 {
     Insert(mText->EngineDocument(), "AAAAA\rBBBBB\r");
     MakeRuns({0, 6});
-    std::vector<std::shared_ptr<OBXML>> kept;
     for (std::int32_t index = 0; index < 2; ++index) {
         auto source = OBXMLFactory::Instance()->Create();
         source->NewDocument("UserData");
@@ -133,9 +186,10 @@ TEST_F(OBParagraphRunsTest, OnlyTheRunHoldingAnEditMovesTheOffsetsOfItsUserData)
         source->SetAttribute("Offset", 3);
         mRuns.RunAt(index)->GetUserData()->emplace_back();
         OBXMLUserData::Keep(mRuns.RunAt(index)->GetUserData()->back(), *source);
-        kept.push_back(mRuns.RunAt(index)->GetUserData()->back());
     }
     InsertAt(8, "xx");
+    const std::shared_ptr<OBXML> kept[] = {mRuns.RunAt(0)->GetUserData()->front(),
+                                           mRuns.RunAt(1)->GetUserData()->front()};
 
     auto offsetOf = [](OBXML& document) {
         const OBXMLNode start = document.GetCurrentNode();
