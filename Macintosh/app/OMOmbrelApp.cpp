@@ -685,14 +685,12 @@ std::string OMOmbrelApp::WhyNotOpened(const OBFileSpec& file)
 bool OMOmbrelApp::OpenByKind(const OBFile& file, int kind)
 {
     // A ".txt" that is really a document of this program opens as one, unasked.
-    if (IsImportKind(kind) && (kind != OMImportedDocument::kTextKind || !IsBinaryOfKind(file, &HasDocumentHeader))) {
-        OMImportedDocument(*this).Open(file, kind);
-        return true;
-    }
     // A file that fails to read has shown its alert and closed its document.
     const OBFileSpec spec(file.GetPath());
     OMDocument* opened = nullptr;
-    if (OBXMLDocument::IsScriptFile(spec))
+    if (IsImportKind(kind) && (kind != OMImportedDocument::kTextKind || !IsBinaryOfKind(file, &HasDocumentHeader)))
+        opened = OMImportedDocument(*this).Open(file, kind);
+    else if (OBXMLDocument::IsScriptFile(spec))
         opened = OMSPDocument::Make(this, spec);
     else if (OBXMLDocument::IsTextFile(spec) || IsBinaryOfKind(file, &OBRTDocument::IsRichTextFile))
         opened = OMRTDocument::Make(this, spec);

@@ -74,13 +74,14 @@ void TellReplaced(std::size_t replaced, const OBFile& file)
 
 } // namespace
 
-void OMImportedDocument::Open(const OBFile& file, int kind)
+OMDocument* OMImportedDocument::Open(const OBFile& file, int kind)
 {
     const Target target = kind == kConverterKind ? Target::kScript : AskTarget(kind);
     if (target == Target::kScript)
-        ImportAsScript(file, kind);
-    else if (target == Target::kText)
-        ImportAsText(file, kind);
+        return ImportAsScript(file, kind);
+    if (target == Target::kText)
+        return ImportAsText(file, kind);
+    return nullptr;
 }
 
 OMImportedDocument::Target OMImportedDocument::AskTarget(int kind)
@@ -94,7 +95,7 @@ OMImportedDocument::Target OMImportedDocument::AskTarget(int kind)
     }
 }
 
-void OMImportedDocument::ImportAsScript(const OBFile& file, int kind)
+OMDocument* OMImportedDocument::ImportAsScript(const OBFile& file, int kind)
 {
     OBImportSource source(file, kind == kTextKind ? OBImportSource::Encoding::kTextFile
                                                   : OBImportSource::Encoding::kAsStored);
@@ -115,11 +116,13 @@ void OMImportedDocument::ImportAsScript(const OBFile& file, int kind)
         OBImportSource plain(extracted, OBImportSource::Encoding::kAsStored);
         return OBTextImportObject(text, plain.Stream(), OBOmbrelString(kExtractedTextName)).Run();
     });
-    if (kept)
-        TellReplaced(replaced, file);
+    if (!kept)
+        return nullptr;
+    TellReplaced(replaced, file);
+    return document;
 }
 
-void OMImportedDocument::ImportAsText(const OBFile& file, int kind)
+OMDocument* OMImportedDocument::ImportAsText(const OBFile& file, int kind)
 {
     OBImportSource source(file, kind == kTextKind ? OBImportSource::Encoding::kTextFile
                                                   : OBImportSource::Encoding::kAsStored);
@@ -136,6 +139,8 @@ void OMImportedDocument::ImportAsText(const OBFile& file, int kind)
         replaced += import.ReplacedCharacters();
         return result;
     });
-    if (kept)
-        TellReplaced(replaced, file);
+    if (!kept)
+        return nullptr;
+    TellReplaced(replaced, file);
+    return document;
 }

@@ -5,6 +5,7 @@
 
 class LCommander;
 class OBFile;
+class OMDocument;
 
 class OMImportedDocument {
 public:
@@ -15,17 +16,17 @@ public:
     // The new document's commander is the application.
     explicit OMImportedDocument(LCommander& application) : mApplication(application) {}
 
-    // The file of kind 19, 20 or 21 in a new window, or nothing when the user chose not to open it or cancelled the
-    // import. Errors of the file are thrown, once the new document has closed again.
-    void Open(const OBFile& file, int kind);
+    // The file of kind 19, 20 or 21 in a new window, answered; null when the user chose not to open it or cancelled
+    // the import. Errors of the file are thrown, once the new document has closed again.
+    OMDocument* Open(const OBFile& file, int kind);
 
 private:
     enum class Target { kScript, kText, kNone };
 
     // Asks whether plain text or RTF becomes a script or a text document.
     static Target AskTarget(int kind);
-    void ImportAsScript(const OBFile& file, int kind);
-    void ImportAsText(const OBFile& file, int kind);
+    OMDocument* ImportAsScript(const OBFile& file, int kind);
+    OMDocument* ImportAsText(const OBFile& file, int kind);
 
     LCommander& mApplication;
 };
