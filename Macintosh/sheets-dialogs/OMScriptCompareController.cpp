@@ -3,6 +3,8 @@
 #include "Common/script-document/compare/OBCompareDocument.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Core/Common/documents/OBScratchPlatformDocument.h"
+#include "Core/Macintosh/base/OMWindow.h"
+#include "Macintosh/app/OMWindowCascade.h"
 #include "Macintosh/documents/OMSPDocument.h"
 
 OMScriptCompareController::OMScriptCompareController(OMSPDocument& document)
@@ -34,6 +36,9 @@ void OMScriptCompareController::Compare(OBSPDocument& revised)
         result->DoClose();
         return;
     }
-    result->Open({}, true);
+    // Beside the compared script, which stays open whatever it is, and a step off it, as a new window opens.
+    result->Open({}, true, OMDocument::OpenAs::Beside);
     result->SetTitle(ResultName());
+    if (LWindow* window = result->GetOMWindow(); window && mPlatformDocument.GetOMWindow())
+        OMPlaceAfter(*window, *mPlatformDocument.GetOMWindow());
 }
