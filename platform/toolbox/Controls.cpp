@@ -105,14 +105,7 @@ public:
         SInt16 keyCode = static_cast<SInt16>(GetEventKeyCode(*key));
         SInt16 charCode = GetEventCharacter(*key);
         EventModifiers modifiers = key->modifiers;
-        if (record->filter(control, &keyCode, &charCode, &modifiers) != kControlKeyFilterBlockKey)
-            return false;
-        // A filter keeps Return from being typed, but the field's command still answers it, as a dialog's default
-        // button would.
-        if (auto* field = qobject_cast<QLineEdit*>(control);
-            field && (keyEvent.key() == Qt::Key_Return || keyEvent.key() == Qt::Key_Enter))
-            emit field->returnPressed();
-        return true;
+        return record->filter(control, &keyCode, &charCode, &modifiers) == kControlKeyFilterBlockKey;
     }
 };
 
@@ -167,6 +160,8 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
     case kControlKindEditText: {
         auto* field = new QLineEdit(title, parent);
         field->installEventFilter(new KeyFilterGate(field));
+        // Installed last, so it sees Return first: a filter that keeps Return from being typed does not keep it
+        // from pressing the field's command.
         if (command != 0)
             new ReturnSendsCommand(*field, command);
         return field;

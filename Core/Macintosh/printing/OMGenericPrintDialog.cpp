@@ -2,10 +2,9 @@
 
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/documents/OBDocument.h"
+#include "Core/Common/files/OBPosixPath.h"
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "Core/Macintosh/printing/OMPrintSpec.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -39,7 +38,7 @@ void Apply(const OBPrintChoice& choice, Printing::PrintRecord& record)
 
 OMGenericPrintDialog::OMGenericPrintDialog(const OBDocument& document)
     : mDocumentName(document.GetName()),
-      mDocumentFolder(std::filesystem::path(document.GetFileSpec().GetPath()).parent_path().string())
+      mDocumentFolder(OBPosixPath::ParentPath(document.GetFileSpec().GetPath()))
 {
 }
 
