@@ -17,7 +17,8 @@ namespace {
 constexpr OSType kWordProcessor = FourCC("OBR2");
 constexpr const char* kNotShipped = "is not among the advice browser's documents.";
 constexpr const char* kNotPDF = "is not a PDF file.";
-constexpr const char* kNoPDFOpener = "needs a program that opens PDF files, and xdg-open, which finds one, could not be started.";
+constexpr const char* kNoPDFOpener =
+    "needs a program that opens PDF files, and xdg-open, which finds one, could not be started.";
 constexpr const char* kNoWordProcessor = "needs the word processor, which could not be started.";
 
 FolderItem ShippedFolder(const char* name)

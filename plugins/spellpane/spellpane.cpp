@@ -24,7 +24,8 @@ QLabel* WrappedLabel(const char* key, QWidget* parent)
 } // namespace
 
 spellpane::spellpane(SpellingSetup setup, QWidget* parent)
-    : InstallerPane(parent), languageTable(new QListWidget(this)), mBusy(new QProgressBar(this)), mSetup(std::move(setup))
+    : InstallerPane(parent), languageTable(new QListWidget(this)), mBusy(new QProgressBar(this)),
+      mSetup(std::move(setup))
 {
     languageTable->setObjectName(QStringLiteral("languageTable"));
     languageTable->setSelectionMode(QAbstractItemView::SingleSelection);

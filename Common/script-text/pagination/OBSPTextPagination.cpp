@@ -369,7 +369,8 @@ void OBSPTextBlockHook(txeDocument* document, txeTextBlock* block, txeChangedRan
         return;
     }
     text->Pagination().LinesLaidOut(*block, first, end, mode);
-    if (document->forcedBreakOffset != 0 || !OBBreakWindow::InPageLayout(document) || (block->flags & kTxeBlockAllHidden))
+    if (document->forcedBreakOffset != 0 || !OBBreakWindow::InPageLayout(document) ||
+        (block->flags & kTxeBlockAllHidden))
         return;
     text->Pagination().BlockLaidOut(document, block, changed, first, end, mode);
 }

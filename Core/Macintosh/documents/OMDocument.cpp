@@ -115,7 +115,8 @@ void OMDocument::TakePlaceOfStartUpDocument()
     if (!super)
         return;
     for (LCommander* commander : super->GetSubCommanders())
-        if (auto* document = dynamic_cast<OMDocument*>(commander); document && document != this && document->IsReplaceableNow()) {
+        if (auto* document = dynamic_cast<OMDocument*>(commander);
+            document && document != this && document->IsReplaceableNow()) {
             document->Close();
             return;
         }

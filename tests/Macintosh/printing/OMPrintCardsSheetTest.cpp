@@ -116,7 +116,8 @@ TEST_F(OMPrintCardsSheetTest, EveryLabelShowsItsWholeTextClearOfTheControls)
         const QRect text(label->geometry().topLeft(), QSize(label->fontMetrics().horizontalAdvance(label->text()), 1));
         EXPECT_LE(text.width(), label->width()) << label->text().toStdString();
         for (const QWidget* control : controls)
-            if (control != label && control->parentWidget() == label->parentWidget() && !qobject_cast<const QLabel*>(control))
+            if (control != label && control->parentWidget() == label->parentWidget() &&
+                !qobject_cast<const QLabel*>(control))
                 EXPECT_FALSE(control->geometry().intersects(text)) << label->text().toStdString();
     }
 }

@@ -106,8 +106,8 @@ private:
                 const bool blank = drawn.character == ' ';
                 // Dual dialogue's columns share their base lines, with no blank between them.
                 const bool apart = drawn.left - std::exchange(previousLeft, drawn.left) > kWidestCharacter;
-                if (!blank && (page.empty() || page.back().baseline != baseline || std::exchange(afterBlank, false) ||
-                               apart))
+                if (!blank &&
+                    (page.empty() || page.back().baseline != baseline || std::exchange(afterBlank, false) || apart))
                     page.push_back({"", static_cast<double>(drawn.left), static_cast<double>(baseline)});
                 if (blank)
                     afterBlank = true;
@@ -579,7 +579,8 @@ TEST_F(ScriptPrintLayoutTest, DualDialoguePrintsItsColumnsSideBySideWhereTheScre
     const std::vector<Page> screen = Previewed(Text().PageCount(true));
     ASSERT_EQ(screen.size(), 1u);
     const auto cue = [&screen](const std::string& text) {
-        return std::find_if(screen[0].begin(), screen[0].end(), [&text](const Word& shown) { return shown.text == text; });
+        return std::find_if(screen[0].begin(), screen[0].end(),
+                            [&text](const Word& shown) { return shown.text == text; });
     };
     const auto mary = cue("MARY");
     const auto john = cue("JOHN");
